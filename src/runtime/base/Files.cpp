@@ -1,0 +1,107 @@
+#include "runtime/base/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
+
+#include "runtime/base/AppLocal.h"
+#include "runtime/base/Log.h"
+
+namespace VeskGame::Files {
+namespace {
+
+struct Folders {
+    Path data;
+};
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File Open(const Path& path, const char* mode) {
+    return {std::fopen(path.c_str(), mode), &std::fclose};
+}
+
+bool Put(const File& file, std::string_view bytes) {
+    return file && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
+           std::fflush(file.get()) == 0;
+}
+
+bool LogFailedWrite(const Path& path) {
+    const std::string reason = std::strerror(errno);
+    Log::Error("cannot write {}: {}", path.string(), reason);
+    return false;
+}
+
+}  // namespace
+
+const Path& AssetFolder() {
+    static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    return folder;
+}
+
+const Path& DataFolder() {
+    return AppLocal<Folders>().data;
+}
+
+void SetDataFolder(Path folder) {
+    AppLocal<Folders>().data = std::move(folder);
+}
+
+std::optional<std::string> Read(const Path& path) {
+    const File file = Open(path, "rb");
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    while (const size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
+        bytes.append(chunk.data(), count);
+    }
+    return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
+}
+
+bool Write(const Path& path, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const Path temporary = path.string() + ".tmp";
+    const File file = Open(temporary, "wb");
+    if (Put(file, bytes) && fsync(fileno(file.get())) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    LogFailedWrite(path);
+    Remove(temporary);
+    return false;
+}
+
+bool Append(const Path& path, std::string_view bytes) {
+    return Put(Open(path, "ab"), bytes) || LogFailedWrite(path);
+}
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool Remove(const Path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !error;
+}
+
+std::vector<Path> FindAll(const Path& folder, std::string_view extension) {
+    std::vector<Path> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace VeskGame::Files

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VeskGame {
+
+using Path = std::filesystem::path;
+
+namespace Files {
+
+/// What was shipped with the program: the folder "assets" beside the folder that holds the executable.
+const Path& AssetFolder();
+/// The player's persistent data folder, which the application sets when it starts.
+const Path& DataFolder();
+void SetDataFolder(Path folder);
+
+std::optional<std::string> Read(const Path& path);
+/// Writes under a temporary name, flushes and renames, so that the file is either as it was or whole.
+/// Missing folders are made. A failure is logged.
+[[nodiscard]] bool Write(const Path& path, std::string_view bytes);
+[[nodiscard]] bool Append(const Path& path, std::string_view bytes);
+bool Exists(const Path& path);
+/// True when the file is gone afterwards.
+bool Remove(const Path& path);
+/// The files with that extension anywhere beneath the folder, sorted.
+std::vector<Path> FindAll(const Path& folder, std::string_view extension);
+
+}  // namespace Files
+}  // namespace VeskGame

@@ -1,0 +1,85 @@
+#include "runtime/base/Strings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace VeskGame {
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number number{};
+    const char* last = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), last, number);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(static_cast<double>(number))) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty) {
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start || empty == EmptyPieces::Keep) {
+            pieces.emplace_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return pieces;
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view spaces = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(spaces), text.size()));
+    return text.substr(0, text.find_last_not_of(spaces) + 1);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+
+std::string WithThousands(std::int64_t number) {
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
+        text.insert(at, ",");
+    }
+    return text;
+}
+
+std::string RealText(float number) {
+    return fmt::format("{:.7G}", number);
+}
+
+std::string_view FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+
+}  // namespace VeskGame

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VeskGame {
+
+enum class EmptyPieces { Keep, Skip };
+
+std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty = EmptyPieces::Skip);
+std::string_view Trim(std::string_view text);
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+
+/// The number that the whole text spells, surrounding spaces aside. Infinities and NaN are not numbers.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+/// 1234567 as "1,234,567".
+std::string WithThousands(std::int64_t number);
+/// At most seven significant digits and no trailing zeros: 12, 0.5.
+std::string RealText(float number);
+/// "True" or "False", as the log writes a flag.
+std::string_view FlagText(bool flag);
+
+}  // namespace VeskGame

@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "runtime/base/EnumNames.h"
+#include "runtime/base/Strings.h"
+
+namespace VeskGame {
+namespace {
+
+using testing::ElementsAre;
+
+enum class Fruit { Apple, SweetPear = 2 };
+
+TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseFloat("-1.5e1"), -15.0f);
+    for (const char* text : {"", "12a", "1.5", "+-1", "99999999999"}) {
+        EXPECT_FALSE(ParseInt(text)) << text;
+    }
+    for (const char* text : {"", "nan", "inf", "1e99", "1,5"}) {
+        EXPECT_FALSE(ParseFloat(text)) << text;
+    }
+}
+
+TEST(Strings, FormatsAndSplits) {
+    EXPECT_EQ(WithThousands(-123456), "-123,456");
+    EXPECT_EQ(WithThousands(1000000), "1,000,000");
+    EXPECT_EQ(RealText(1.2f * 10), "12");
+    EXPECT_THAT(Split("a||b|", '|'), ElementsAre("a", "b"));
+    EXPECT_THAT(Split("a--b", '-', EmptyPieces::Keep), ElementsAre("a", "", "b"));
+}
+
+TEST(Strings, EnumeratorsKnowTheirNames) {
+    EXPECT_EQ(NameOf(Fruit::SweetPear), "SweetPear");
+    EXPECT_EQ(NameOf(static_cast<Fruit>(1)), "1");
+    EXPECT_EQ(NameOf(static_cast<Fruit>(-1)), "-1");
+    EXPECT_EQ(ParseEnum<Fruit>("sweetPear"), Fruit::SweetPear);
+    EXPECT_FALSE(ParseEnum<Fruit>(""));
+}
+
+}  // namespace
+}  // namespace VeskGame
