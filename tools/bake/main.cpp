@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/ArtJobs.h"
 #include "bake/Bakery.h"
 #include "bake/CopyJobs.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     }
     try {
         Bakery bakery(argv[1], argv[2]);
+        AddArtJobs(bakery);
         AddCopyJobs(bakery);
         return bakery.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
