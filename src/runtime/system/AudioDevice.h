@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <SDL_mixer.h>
+
+#include "runtime/base/Files.h"
+
+namespace VeskGame {
+
+/// The system's sound output: some channels for effects and one stream for music. Volumes run from 0 to 1.
+class AudioDevice {
+public:
+    /// Throws when the system has no sound output.
+    AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    /// Gives the channel on which the effect plays; none when all are busy or the file cannot be read.
+    std::optional<int> PlayEffect(const Path& file, float volume);
+    void SetChannelVolume(int channel, float volume);
+
+    /// Starts the loop at volume 0, in place of the one before.
+    void PlayMusic(const Path& file);
+    void SetMusicVolume(float volume);
+
+    void SetPaused(bool isPaused);
+
+private:
+    struct Free {
+        void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+        void operator()(Mix_Music* stream) const { Mix_FreeMusic(stream); }
+    };
+
+    Mix_Chunk* LoadEffect(const Path& file);
+
+    std::map<Path, std::unique_ptr<Mix_Chunk, Free>> effects;
+    std::unique_ptr<Mix_Music, Free> music;
+};
+
+}  // namespace VeskGame
