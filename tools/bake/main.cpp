@@ -6,6 +6,7 @@
 #include "bake/ArtJobs.h"
 #include "bake/Bakery.h"
 #include "bake/CopyJobs.h"
+#include "bake/ServerJobs.h"
 
 int main(int argc, char** argv) {
     using namespace VeskGame::Bake;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         Bakery bakery(argv[1], argv[2]);
         AddArtJobs(bakery);
         AddCopyJobs(bakery);
+        AddServerJobs(bakery);
         return bakery.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
