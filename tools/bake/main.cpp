@@ -7,6 +7,7 @@
 #include "bake/Bakery.h"
 #include "bake/CopyJobs.h"
 #include "bake/ServerJobs.h"
+#include "bake/SoundJobs.h"
 
 int main(int argc, char** argv) {
     using namespace VeskGame::Bake;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     try {
         Bakery bakery(argv[1], argv[2]);
         AddArtJobs(bakery);
+        AddSoundJobs(bakery);
         AddCopyJobs(bakery);
         AddServerJobs(bakery);
         return bakery.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
