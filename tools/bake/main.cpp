@@ -8,6 +8,7 @@
 #include "bake/CopyJobs.h"
 #include "bake/ServerJobs.h"
 #include "bake/SoundJobs.h"
+#include "bake/TableJobs.h"
 
 int main(int argc, char** argv) {
     using namespace VeskGame::Bake;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         AddArtJobs(bakery);
         AddSoundJobs(bakery);
         AddCopyJobs(bakery);
+        AddTableJobs(bakery);
         AddServerJobs(bakery);
         return bakery.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/data/sql/Row.h"
+
+namespace VeskGame {
+
+/// The marker in each save that tells whether it has taken over the rows of an older one.
+struct ClientRWTableDBInfo {
+    int Id = 0;
+    int IsUpgradeDone = 0;
+
+    Sql::Row Columns() {
+        return {"ClientRWTableDBInfo", {{"Id", Id, Sql::Key::Primary}, {"IsUpgradeDone", IsUpgradeDone}}};
+    }
+};
+
+}  // namespace VeskGame

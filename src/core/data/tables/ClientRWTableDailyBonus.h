@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/data/sql/Row.h"
+
+namespace VeskGame {
+
+/// How far the player has come in the sign-in cycle.
+struct ClientRWTableDailyBonus {
+    std::string Id;
+    /// The last day claimed in this cycle, or 0.
+    int Day = 0;
+    /// The last day claimed through a rewarded ad, or 0.
+    int AdsDay = 0;
+    /// The date of the last claim.
+    std::string DrawTime;
+
+    static ClientRWTableDailyBonus CreateFirstDay() { return {.Id = "1000"}; }
+
+    void ResetDay() { *this = CreateFirstDay(); }
+    bool IsDrawAdsEnable() const { return AdsDay == 0 || Day != AdsDay; }
+
+    void DrawDay(int day, const std::string& drawTime) {
+        Day = day;
+        DrawTime = drawTime;
+    }
+
+    void DrawAdsDay(int day, const std::string& drawTime) {
+        DrawDay(day, drawTime);
+        AdsDay = day;
+    }
+
+    Sql::Row Columns() {
+        return {"ClientRWTableDailyBonus",
+                {{"Id", Id, Sql::Key::Primary}, {"Day", Day}, {"AdsDay", AdsDay}, {"DrawTime", DrawTime}}};
+    }
+};
+
+}  // namespace VeskGame
