@@ -44,3 +44,10 @@ function(tovalin_precompile target)
         <algorithm> <any> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional>
         <set> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> ${ARGN})
 endfunction()
+
+# Makes whatever links the interface library `target` take in every object file of the given object libraries.
+function(tovalin_link_objects target)
+    foreach(library ${ARGN})
+        target_link_libraries(${target} INTERFACE ${library} "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,[gp]ch$>")
+    endforeach()
+endfunction()

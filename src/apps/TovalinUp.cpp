@@ -1,0 +1,7 @@
+#include "core/app/GameInfo.h"
+
+int main() {
+    using namespace VeskGame;
+    Application application(GameInfo());
+    return application.RunInWindow();
+}

@@ -1,0 +1,26 @@
+#include "core/app/DataProxyManager.h"
+
+#include "runtime/base/Log.h"
+
+namespace VeskGame {
+
+void DataProxyManager::Setup() {
+    Log::Info("加载数据代理模块");
+}
+
+void DataProxyManager::RegisterProxy(std::unique_ptr<DataProxyBase> proxy) {
+    const std::string name = proxy->ProxyName();
+    const auto [entry, isNew] = Proxys.try_emplace(name, std::move(proxy));
+    if (!isNew) {
+        Log::Error("a proxy named {} is already registered", name);
+        return;
+    }
+    entry->second->OnRegister();
+}
+
+DataProxyBase* DataProxyManager::Find(const std::string& name) const {
+    const auto found = Proxys.find(name);
+    return found == Proxys.end() ? nullptr : found->second.get();
+}
+
+}  // namespace VeskGame

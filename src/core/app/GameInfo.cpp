@@ -1,0 +1,20 @@
+#include "core/app/GameInfo.h"
+
+#include "BuildSettings.h"
+#include "core/common/GlobalConsts.h"
+
+namespace VeskGame {
+
+AppInfo GameInfo() {
+    return {
+        .title = "Tovalin Up",
+        .organisation = "VeskGame",
+        .name = "TovalinUp",
+        .packageId = "com.veskgame.tovalinup",
+        .version = BuildSettings::Version,
+        .iconImage = "Title/icon",
+        .firstScene = GlobalConsts::Scene_Main,
+    };
+}
+
+}  // namespace VeskGame

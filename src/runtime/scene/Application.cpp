@@ -1,0 +1,142 @@
+#include "runtime/scene/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "runtime/base/FatalError.h"
+#include "runtime/base/Log.h"
+#include "runtime/scene/Dispatcher.h"
+#include "runtime/scene/Routine.h"
+#include "runtime/scene/Stage.h"
+#include "runtime/scene/Time.h"
+#include "runtime/system/Audio.h"
+#include "runtime/system/Screen.h"
+#include "runtime/system/Window.h"
+#include "runtime/ui/UiEvents.h"
+
+namespace VeskGame {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+
+constexpr int MinimisedWaitMilliseconds = 250;
+
+Path PlayersDataFolder(const AppInfo& info) {
+    const SdlText folder(SDL_GetPrefPath(info.organisation.c_str(), info.name.c_str()));
+    return folder ? Path(folder.get()).parent_path() : Path();
+}
+
+}  // namespace
+
+Application::Application(AppInfo appInfo, const Path& dataFolder) : info(std::move(appInfo)) {
+    AppLocal<Application*>() = this;
+    Files::SetDataFolder(dataFolder.empty() ? PlayersDataFolder(info) : dataFolder);
+}
+
+Application::~Application() {
+    Stage::Current().ForEachCreated("OnAppQuit", [](Component& component) { component.OnAppQuit(); });
+    Stage::Current().Clear();
+}
+
+Application& Application::Current() {
+    return *AppLocal<Application*>();
+}
+
+int Application::RunInWindow() {
+    try {
+        window = std::make_unique<Window>(info.title, Images::Find(info.iconImage));
+        Start();
+        // The first scene is on screen before its components begin, which is where start-up takes its time.
+        Layout();
+        window->Present(Draw());
+        Audio::OpenDevice();
+        RunFramesInWindow();
+        return EXIT_SUCCESS;
+    } catch (const FatalError& error) {
+        fmt::print(stderr, "{}: {}\n", info.title, error.what());
+        // Somebody who started the game from a desktop has no terminal to read that in.
+        if (window && !std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) {
+            window->ShowError(error.what());
+        }
+        return EXIT_FAILURE;
+    }
+}
+
+void Application::RunFramesInWindow() {
+    auto lastFrame = FrameClock::now();
+    auto nextFrame = lastFrame;
+    while (!isQuitting && !window->IsClosing()) {
+        window->TakeEvents(isPaused ? MinimisedWaitMilliseconds : 0);
+        SetPaused(window->IsMinimised());
+        const auto now = FrameClock::now();
+        if (!isPaused) {
+            RunFrame(std::chrono::duration<float>(now - lastFrame).count());
+            window->Present(Draw());
+            const auto period = FrameClock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
+            nextFrame = std::max(nextFrame + period, now);
+            std::this_thread::sleep_until(nextFrame);
+        }
+        lastFrame = now;
+    }
+}
+
+void Application::Start() {
+    if (Files::DataFolder().empty()) {
+        throw FatalError("the folder for saved games cannot be made");
+    }
+    if (!Files::Exists(Files::AssetFolder() / "scenes") || !Stage::Current().Load(info.firstScene)) {
+        throw FatalError(fmt::format("the game's files in {} are missing or damaged", Files::AssetFolder().string()));
+    }
+}
+
+void Application::RunFrame(float seconds) {
+    Stage& stage = Stage::Current();
+    Time::StartFrame(seconds);
+    Input::Current().StartFrame();
+    Dispatcher::Current().Update(Time::Delta());
+    stage.BeginComponents();
+
+    UiEvents::Current().Update();
+    stage.RunStep("OnTick", &Component::OnTick);
+    stage.RunStep("OnAnimate", &Component::OnAnimate);
+    RunningRoutine::ResumeAll();
+
+    stage.RunStep("OnLateTick", &Component::OnLateTick);
+    stage.AdvanceLoad();
+    Layout();
+    stage.RemoveDoomed();
+    Audio::Tick(Time::UnscaledDelta());
+}
+
+void Application::Layout() {
+    Stage::Current().ForEachLive("OnLayout", [](Component& component) { component.OnLayout(); });
+}
+
+DrawList Application::Draw() {
+    DrawList list = DrawList::OfStage();
+    return list;
+}
+
+Pixels Application::Capture(glm::ivec2 size) {
+    if (!window) {
+        window = std::make_unique<Window>();
+    }
+    const Vec2 screenSize = Screen::Size();
+    Screen::SetSize(size);
+    Layout();
+    Pixels pixels = window->Capture(Draw(), size);
+    Screen::SetSize(screenSize);
+    Layout();
+    return pixels;
+}
+
+void Application::SetPaused(bool paused) {
+    if (isPaused != paused) {
+        isPaused = paused;
+        Audio::SetSuspended(paused);
+        Stage::Current().ForEachCreated("OnAppPause", [paused](Component& component) { component.OnAppPause(paused); });
+    }
+}
+
+}  // namespace VeskGame

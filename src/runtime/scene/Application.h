@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/base/AppLocal.h"
+#include "runtime/base/Files.h"
+#include "runtime/graphics/DrawList.h"
+
+namespace VeskGame {
+
+class Window;
+
+/// What a program says about itself.
+struct AppInfo {
+    std::string title;
+    /// These two name the persistent data folder.
+    std::string organisation;
+    std::string name;
+    std::string packageId;
+    std::string version;
+    std::string iconImage;
+    std::string firstScene;
+};
+
+/// One run of the game, from its first scene to quitting. All state of the run ends with this object.
+class Application {
+public:
+    /// Without a data folder it uses the player's own.
+    explicit Application(AppInfo info, const Path& dataFolder = {});
+    ~Application();
+
+    static Application& Current();
+
+    /// Opens the window and runs frames until the player quits. Gives the program's exit code.
+    int RunInWindow();
+
+    /// Loads the first scene. Throws `FatalError` when the assets are missing.
+    void Start();
+    /// Every step of one frame but the drawing.
+    void RunFrame(float seconds);
+    DrawList Draw();
+    /// The present screen in that many pixels, with or without a window. Empty when it cannot be drawn.
+    Pixels Capture(glm::ivec2 size);
+
+    void SetPaused(bool paused);
+    /// The run ends after the present frame.
+    void Quit() { isQuitting = true; }
+    bool IsQuitting() const { return isQuitting; }
+
+    const AppInfo info;
+
+private:
+    void RunFramesInWindow();
+    void Layout();
+
+    std::unique_ptr<Window> window;
+    AppScope scope;
+    bool isPaused = false;
+    bool isQuitting = false;
+};
+
+}  // namespace VeskGame

@@ -1,0 +1,53 @@
+#pragma once
+
+// Private to the runtime.
+
+#include <optional>
+#include <string>
+
+#include "runtime/graphics/Renderer.h"
+#include "runtime/system/Input.h"
+
+namespace VeskGame {
+
+/// The game's window on the desktop, or an unseen one that serves only for capturing the screen.
+class Window {
+public:
+    /// Opens at 9:16 and as large as suits the desktop. Throws `FatalError` without a display.
+    Window(const std::string& title, const ImagePtr& icon);
+    Window();
+
+    /// Feeds `Input` and `Screen`. With a time to wait, sleeps that long unless something happens.
+    void TakeEvents(int millisecondsToWait = 0);
+    void Present(const DrawList& list) { renderer.Present(list, viewport); }
+    Pixels Capture(const DrawList& list, glm::ivec2 size) { return renderer.Capture(list, size.x, size.y); }
+    void ShowError(const std::string& message);
+
+    bool IsMinimised() const { return isMinimised; }
+    bool IsClosing() const { return isClosing; }
+
+private:
+    struct Video {
+        explicit Video(const char* drivers);
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void FitViewport();
+    void FollowTextInput();
+    /// From shares of the window, measured from its top left.
+    Vec2 ToScreen(Vec2 share) const;
+    Vec2 MouseToScreen(int x, int y) const;
+
+    Video video;
+    SdlWindow window;
+    Renderer renderer;
+    SDL_Rect viewport{};
+    std::optional<SDL_FingerID> finger;
+    bool isMinimised = false;
+    bool isClosing = false;
+};
+
+}  // namespace VeskGame

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/ui/Draggable.h"
+#include "runtime/ui/HitBox.h"
+
+namespace VeskGame {
+
+/// Turns the pointer into presses, clicks and drags. The frontmost hit box takes the press.
+class UiEvents {
+public:
+    static UiEvents& Current();
+
+    /// Every live hit box under a screen point, the frontmost first.
+    static std::vector<HitBox*> HitBoxesAt(Vec2 screenPoint);
+    static HitBox* FrontmostAt(Vec2 screenPoint);
+
+    /// The hit box that the pointer is holding down, or null.
+    HitBox* Pressed() const { return pressed.Get(); }
+
+    void Update();
+
+private:
+    void Press(Vec2 pointer);
+    void Hold(Vec2 pointer);
+    void Release(Vec2 pointer);
+    void EndPress();
+
+    Ref<HitBox> pressed;
+    Ref<Draggable> dragged;
+    Vec2 lastDragPoint{0};
+};
+
+}  // namespace VeskGame
