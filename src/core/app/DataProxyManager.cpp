@@ -1,11 +1,19 @@
 #include "core/app/DataProxyManager.h"
 
+#include "core/account/AccountProxy.h"
+#include "economy/items/SkinProxy.h"
+#include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/MissionProxy.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame {
 
 void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
+    RegisterProxy(std::make_unique<AccountProxy>());
+    RegisterProxy(std::make_unique<MissionProxy>());
+    RegisterProxy(std::make_unique<SkinProxy>());
+    RegisterProxy(std::make_unique<WareHouseProxy>());
 }
 
 void DataProxyManager::RegisterProxy(std::unique_ptr<DataProxyBase> proxy) {

@@ -1,6 +1,7 @@
 #include "core/common/GlobalVariables.h"
 
 #include "BuildSettings.h"
+#include "core/common/GameTime.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Random.h"
 #include "runtime/scene/Application.h"
@@ -97,6 +98,7 @@ void GlobalVariables::Fields(FieldList& fields) {
 }
 
 void GlobalVariables::Setup() {
+    NoteStartTime();
     Random::Shared().Seed(ClockTicks());
 
     const AppInfo& info = Application::Current().info;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app/ToolSingletonMono.h"
+#include "core/data/DatabaseNames.h"
 #include "runtime/base/Math.h"
 
 namespace VeskGame {
@@ -51,10 +52,10 @@ public:
     int InterstitialIntervalFail = 3;
 
     // Databases, and whether their templates replace them at every start.
-    std::string ClientRWDBName = "ClientRWDB_v1";
-    std::string ClientGateRWDBName = "ClientGateRWDB_v1";
-    std::string ClientRODBName = "ClientRODB_v1";
-    std::string ClientGateRODBName = "ClientGateDB_v1";
+    std::string ClientRWDBName = DatabaseNames::Save;
+    std::string ClientGateRWDBName = DatabaseNames::Progress;
+    std::string ClientRODBName = DatabaseNames::Config;
+    std::string ClientGateRODBName = DatabaseNames::Levels;
     bool IsOverrideRWDB = true;
     bool IsOverrideRODB = true;
     bool IsOverrideGateDB = true;

@@ -1,9 +1,8 @@
 #include "core/data/sql/Statement.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <sqlite3.h>
+
+#include "runtime/base/Saturating.h"
 
 namespace VeskGame::Sql {
 namespace {
@@ -86,9 +85,7 @@ void Statement::ReadInto(const Row& row) const {
 
 void Statement::Read(int column, const Field& field) const {
     if (auto* const* number = std::get_if<int*>(&field.member)) {
-        using Limits = std::numeric_limits<int>;
-        const sqlite3_int64 wide = sqlite3_column_int64(handle.get(), column);
-        **number = static_cast<int>(std::clamp<sqlite3_int64>(wide, Limits::min(), Limits::max()));
+        **number = Saturated(sqlite3_column_int64(handle.get(), column));
     } else if (auto* const* real = std::get_if<float*>(&field.member)) {
         **real = static_cast<float>(sqlite3_column_double(handle.get(), column));
     } else {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/account/ItemDataResChange.h"
+#include "core/app/DataProxyBase.h"
+#include "core/common/TableConsts.h"
+#include "core/data/tables/ClientROTablePayPoint.h"
+#include "core/data/tables/ClientROTableRank.h"
+#include "core/data/tables/ClientROTableRewardData.h"
+#include "core/data/tables/ClientROTableShop.h"
+#include "core/data/tables/ClientRWTableAccount.h"
+#include "core/data/tables/ClientRWTableHistoryRecharge.h"
+#include "core/data/tables/ClientRWTableWareHouse.h"
+#include "core/data/tables/RewardSlot.h"
+
+namespace VeskGame {
+
+/// Every operation on the player's account row: balances, experience, counters, purchases and settings.
+///
+/// A change answers whether it was written, and is announced only then. To pay and grant as one step, make both
+/// calls inside `SaveDB().Transaction`.
+class AccountProxy : public DataProxyBase {
+public:
+    using Reason = TableConsts::ItemChangeReasonTypes;
+
+    /// What the experience of one won level did.
+    struct WinExp {
+        bool isLevelUp = false;
+        int addedExp = 0;
+        /// What `fromLevel` needs.
+        int needExp = 0;
+        int fromLevel = 0;
+        int fromExp = 0;
+        int toLevel = 0;
+        int toExp = 0;
+    };
+
+    void Setup() override;
+
+    /// Read afresh at each call.
+    std::optional<ClientRWTableAccount> Account() const;
+    bool SaveAccount(const ClientRWTableAccount& account);
+    /// Reads the row, lets `change` alter it and writes it back.
+    bool ChangeAccount(const std::function<void(ClientRWTableAccount&)>& change);
+    void SaveDataOnExit();
+
+    /// A resource goes to its balance and anything else to the warehouse. Granting no item succeeds.
+    bool AddItem(const ClientRWTableWareHouse& item, Reason reason);
+    bool AddItem(const std::string& itemId, int amount, Reason reason);
+    bool AddItem(const ClientROTableRewardData& reward, Reason reason);
+    bool AddItem(const ClientROTableShop& offer, Reason reason);
+    /// Grants the slots in order, all of them or none.
+    bool AddItem(const RewardSlots& slots, Reason reason);
+    bool AddResource(const std::string& itemId, int amount, Reason reason);
+    /// False when the balance is too low. Without `isSpend` it only tests; `isMission` counts the spending toward the
+    /// daily missions.
+    bool CostItem(const std::string& itemId, int amount, Reason reason, bool isSpend = true, bool isMission = true);
+    bool isEnough(const std::string& itemId, int amount);
+    /// Sends "RESOURCE_CHANGED" with the change.
+    void RefreshResource(const ItemDataResChange& change);
+
+    /// Normal levels use hints, and those of the extra chapters gold hints.
+    static int GetHint(const ClientRWTableAccount& account, TableConsts::GateTypes gateType);
+    bool AddHint(TableConsts::GateTypes gateType, int amount);
+    bool AddHint(const std::string& itemId, int amount);
+    /// Spends one hint, whatever the amount.
+    bool CostHint(TableConsts::GateTypes gateType, int amount);
+    bool CostHint(const std::string& itemId, int amount);
+
+    static int GetNextLevelNeedExp(int level);
+    /// None when it could not be written.
+    std::optional<WinExp> AddWinExp();
+    std::vector<ClientROTableRank> GetAllRank() const;
+
+    bool SaveBattleHistory(bool isWin);
+    bool IsBattleFirstTime() const;
+    bool ChangeRate();
+    bool ChangeGoFb();
+    bool AddShareCount();
+    bool AddWatchTimes();
+    bool AddGoldHintWatchTimes();
+    bool CostGoldHintWatchTimes();
+    void SaveFirstLoginTime();
+    /// These two send "ACCOUNT_INFO_CHANGED" with the `ClientRWTableAccount`.
+    bool ChangeNickName(const std::string& name);
+    bool ChangeNameNickCountry(const std::string& name, const std::string& country);
+
+    std::vector<ClientRWTableHistoryRecharge> GetRecharges() const;
+    std::optional<ClientRWTableHistoryRecharge> GetRechargeHistory(const std::string& payPoint) const;
+    bool HasBuy(const std::string& payPoint) const;
+    /// Records a completed purchase, and sends "RECHARGE_CHANGED" with the `ClientROTablePayPoint`.
+    bool SaveHistoryRecharge(const std::string& orderId, float campaignBonus, const ClientROTablePayPoint& payData);
+
+    void SwitchSound();
+    void SwitchMusic();
+    void SwitchQuality();
+    void ChangePrintLog(bool isOn);
+    /// These two apply the stored settings.
+    void UpdateAudio() const;
+    void RefreshQuality() const;
+
+    bool ChangeSubscription(bool isSubscription);
+    /// Grants the subscriber's reward, once for each day of the device's calendar.
+    bool DrawSubscriptionReward();
+    /// Whether the second subscription offer is due.
+    bool IsEnableSubscription2() const;
+    bool SaveShownSubscription();
+    bool IsSubscriptionDiscount() const;
+
+private:
+    bool Flip(int ClientRWTableAccount::*flag);
+};
+
+}  // namespace VeskGame

@@ -1,0 +1,236 @@
+#include "core/data/DBManager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/common/GlobalVariables.h"
+#include "core/data/Schema.h"
+#include "runtime/base/Log.h"
+
+namespace VeskGame {
+namespace {
+
+/// General saves below this version also held the level progress.
+constexpr int FirstSplitVersion = 7;
+constexpr int RepairCandidates = 3;
+
+/// The marker and the two caches are left behind.
+using TakenOverTables =
+    Sql::Records<ClientRWTableAccount, ClientRWTableBuildFurniture, ClientRWTableBuildRoom, ClientRWTableDailyBonus,
+                 ClientRWTableDailyMission, ClientRWTableDLC, ClientRWTableHistoryBattle, ClientRWTableHistoryRecharge,
+                 ClientRWTableMonthCard, ClientRWTableOnlineBonus, ClientRWTableRebate, ClientRWTableRechargeBonus,
+                 ClientRWTableWareHouse>;
+
+struct Choice {
+    std::optional<Path> best;
+    bool isAnyReadable = false;
+};
+
+/// Of the newest older files of a save, the one with the highest score above 0; a tie goes to the newer.
+template <class Record>
+Choice ChooseOlderSave(const std::string& dbName, double (*score)(const Sql::Query<Record>&)) {
+    Choice choice;
+    double bestScore = 0;
+    for (const Path& file : DataService::QueryDBFilesOldThen(Files::DataFolder(), dbName, RepairCandidates)) {
+        const auto conn = DBManager::ConnDBByFile(file);
+        if (!conn) {
+            continue;
+        }
+        choice.isAnyReadable = true;
+        const bool hasTable = DataService::IsTableExist(*conn, Sql::TableName<Record>());
+        const double fileScore = hasTable ? score(conn->Table<Record>()) : 0;
+        if (fileScore > bestScore) {
+            choice.best = file;
+            bestScore = fileScore;
+        }
+    }
+    return choice;
+}
+
+double SecondsPlayed(const Sql::Query<ClientRWTableOnlineBonus>& rows) {
+    const auto row = rows.First();
+    return row ? row->HistoryOnlineSec : 0;
+}
+
+double LevelsUnlocked(const Sql::Query<ClientRWTableGate>& rows) {
+    return rows.Count();
+}
+
+Sql::Connection& ConnectionOf(const DataService& database) {
+    if (!database.Conn) {
+        throw std::logic_error("the databases are not open yet");
+    }
+    return *database.Conn;
+}
+
+}  // namespace
+
+void DBManager::Setup() {
+    Log::Info("加载数据库处理模块");
+    const GlobalVariables& settings = Settings();
+    ClientRWDB.DBName = settings.ClientRWDBName;
+    ClientRWDB.IsForceOverride = settings.IsOverrideRWDB;
+    ClientGateRWDB.DBName = settings.ClientGateRWDBName;
+    ClientGateRWDB.IsForceOverride = settings.IsOverrideRWDB;
+    ClientRODB.DBName = settings.ClientRODBName;
+    ClientRODB.IsForceOverride = settings.IsOverrideRODB;
+    ClientGateRODB.DBName = settings.ClientGateRODBName;
+    ClientGateRODB.IsForceOverride = settings.IsOverrideGateDB;
+    OpenAll();
+}
+
+void DBManager::OpenAll() {
+    ClientRWDB.RequiredTables = Schema::SaveTables::TableNames();
+    ClientRWDB.IsUpgradeDone = IsUpgradeDoneClientRWDB;
+    ClientRWDB.OnUpgrade = OnUpgradeClientRWDB;
+    ClientRWDB.OnUpgradeDone = OnUpgradeClientRWDBDone;
+    ClientRWDB.Init();
+
+    ClientGateRWDB.RequiredTables = Schema::ProgressTables::TableNames();
+    ClientGateRWDB.IsUpgradeDone = IsUpgradeDoneClientRWDB;
+    ClientGateRWDB.OnUpgrade = OnUpgradeClientGateRWDB;
+    ClientGateRWDB.OnUpgradeDone = [this](DataService& ds) { OnUpgradeClientGateRWDBDone(ds); };
+    ClientGateRWDB.Init();
+
+    for (DataService* shipped : {&ClientRODB, &ClientGateRODB}) {
+        shipped->OpenFlag = Sql::OpenFlags::ReadOnly;
+        shipped->Init();
+    }
+    isDamageUntold = !ClientRWDB.SetAsidePath().empty() || !ClientGateRWDB.SetAsidePath().empty();
+}
+
+bool DBManager::TakeDamagedSaveNotice() {
+    return std::exchange(isDamageUntold, false);
+}
+
+bool DBManager::RepairData() {
+    const Repair general = RepairRWDB();
+    return general.isDone && RepairGateRWDB(general.file).isDone;
+}
+
+DBManager::Repair DBManager::RepairRWDB() {
+    Log::Info("修复普通存档+");
+    Repair repair = RepairFrom(ChooseOlderSave(ClientRWDB.DBName, SecondsPlayed).best, ClientRWDB, MergeRWDB);
+    Log::Info("修复普通存档-");
+    return repair;
+}
+
+DBManager::Repair DBManager::RepairGateRWDB(const std::optional<Path>& defaultDBFile) {
+    Log::Info("修复闯关存档+");
+    const Choice choice = ChooseOlderSave(ClientGateRWDB.DBName, LevelsUnlocked);
+    Repair repair = RepairFrom(choice.isAnyReadable ? choice.best : defaultDBFile, ClientGateRWDB, MergeGateRWDB);
+    Log::Info("修复闯关存档-");
+    return repair;
+}
+
+DBManager::Repair DBManager::RepairFrom(const std::optional<Path>& file, DataService& save, MergeTables merge) {
+    if (!file) {
+        return {};
+    }
+    Log::Info("使用数据库修复 {}", file->filename().string());
+    const auto older = ConnDBByFile(*file);
+    const auto takeOver = [&] { return merge(*older, *save.Conn) && OnUpgradeClientRWDBDone(save); };
+    return {file, older && save.Conn->Transaction(takeOver)};
+}
+
+std::unique_ptr<Sql::Connection> DBManager::ConnDBByFile(const Path& file) {
+    return DataService::ConnOldDB(file, Sql::OpenFlags::ReadOnly);
+}
+
+bool DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
+    bool isWhole = true;
+    TakenOverTables::ForEach(
+        [&]<class Record>(Record) { isWhole &= DataService::MergeTable<Record>(oldConn, newConn); });
+    return isWhole;
+}
+
+bool DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
+    return DataService::MergeTable<ClientRWTableGate>(oldConn, newConn);
+}
+
+std::vector<CSRWTableName> DBManager::QueryAllTables(Sql::Connection& conn) {
+    auto tables = conn.Select<CSRWTableName>("SELECT name AS Name FROM sqlite_master WHERE type = 'table' ORDER BY 1");
+    std::erase_if(tables, [](const CSRWTableName& table) { return table.Name.starts_with("sqlite"); });
+    return tables;
+}
+
+bool DBManager::IsUpgradeDoneClientRWDB(DataService& ds) {
+    const auto marker = ds.Conn->Table<ClientRWTableDBInfo>().First();
+    return marker && marker->IsUpgradeDone == 1;
+}
+
+void DBManager::OnUpgradeClientRWDB(DataService& ds) {
+    Log::Info("客户端存档升级+");
+    if (ds.ConnOld) {
+        MergeRWDB(*ds.ConnOld, *ds.Conn);
+        Log::Info("客户端存档升级-");
+    }
+}
+
+void DBManager::OnUpgradeClientGateRWDB(DataService& ds) {
+    Log::Info("客户端闯关存档升级+");
+    if (ds.ConnOld) {
+        MergeGateRWDB(*ds.ConnOld, *ds.Conn);
+        Log::Info("客户端闯关存档升级-");
+    }
+}
+
+bool DBManager::OnUpgradeClientRWDBDone(DataService& ds) {
+    auto marker = ds.Conn->Table<ClientRWTableDBInfo>().First().value_or(ClientRWTableDBInfo{.Id = 1});
+    marker.IsUpgradeDone = 1;
+    if (!ds.Conn->InsertOrReplaceAll(std::vector{marker})) {
+        return false;
+    }
+    ds.Conn->AfterCommit([] { Log::Info("存档数据库升级完成！"); });
+    return true;
+}
+
+void DBManager::OnUpgradeClientGateRWDBDone(DataService& ds) const {
+    ExtraUpgradeClientGateRWDB(ds);
+    OnUpgradeClientRWDBDone(ds);
+}
+
+void DBManager::ExtraUpgradeClientGateRWDB(DataService& ds) const {
+    Log::Info("闯关存档数据库，v6老版本兼容升级 + ");
+    std::unique_ptr<Sql::Connection> conn;
+    if (IsPrevRWDBOldThen(conn, FirstSplitVersion)) {
+        MergeGateRWDB(*conn, *ds.Conn);
+    }
+    Log::Info("闯关存档数据库，v6老版本兼容升级 - ");
+}
+
+bool DBManager::IsPrevRWDBOldThen(std::unique_ptr<Sql::Connection>& conn, int targetVersion) const {
+    auto older = DataService::OpenNewestOlder(ClientRWDB.DBName, Sql::OpenFlags::ReadOnly);
+    if (!older) {
+        Log::Info("未找到上一个普通存档数据库");
+        return false;
+    }
+    const std::string name = older->file.filename().string();
+    Log::Info("已经找到上一个普通存档数据库{}", name);
+    const int version = DataService::QueryVersion(name);
+    if (version >= targetVersion) {
+        Log::Info("未找到低于v{}的闯关存档数据库 v{}", targetVersion, version);
+        return false;
+    }
+    Log::Info("已经找到老的闯关存档数据库 v{}", version);
+    conn = std::move(older->conn);
+    return true;
+}
+
+Sql::Connection& SaveDB() {
+    return ConnectionOf(DBManager::Instance().ClientRWDB);
+}
+
+Sql::Connection& ProgressDB() {
+    return ConnectionOf(DBManager::Instance().ClientGateRWDB);
+}
+
+Sql::Connection& ConfigDB() {
+    return ConnectionOf(DBManager::Instance().ClientRODB);
+}
+
+Sql::Connection& LevelsDB() {
+    return ConnectionOf(DBManager::Instance().ClientGateRODB);
+}
+
+}  // namespace VeskGame

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/ToolSingleton.h"
+#include "core/data/DataService.h"
+#include "core/data/EditorDataService.h"
+
+namespace VeskGame {
+
+/// One row of the listing of a database's tables.
+struct CSRWTableName {
+    std::string Name;
+
+    Sql::Row Columns() { return {"CSRWTableName", {{"Name", Name, Sql::Key::Primary}}}; }
+};
+
+/// Holds the four databases for the whole run, and knows how the two saves take over the rows of older ones.
+class DBManager : public ToolSingleton<DBManager> {
+public:
+    /// What the repair of one save came to.
+    struct Repair {
+        /// The older file that was chosen, if any.
+        std::optional<Path> file;
+        /// False when the save could not be written; it is then as it was.
+        bool isDone = true;
+    };
+
+    /// Opens the databases that the settings name. Throws `FatalError` when one of them cannot be used.
+    void Setup() override;
+    /// Opens the databases under the names that the four holders have been given.
+    void OpenAll();
+
+    /// True the first time it is asked after a damaged save was set aside, so that the player is told once.
+    bool TakeDamagedSaveNotice();
+
+    /// Merges the best of the older saves over the present ones. False when that could not be written.
+    bool RepairData();
+    Repair RepairRWDB();
+    Repair RepairGateRWDB(const std::optional<Path>& defaultDBFile);
+
+    /// Opens an older save read-only; null, and logged, when it cannot be read.
+    static std::unique_ptr<Sql::Connection> ConnDBByFile(const Path& file);
+    /// These two answer whether every table was taken over. One that fails does not keep the next from being tried.
+    static bool MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
+    static bool MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
+    static std::vector<CSRWTableName> QueryAllTables(Sql::Connection& conn);
+
+    /// The general save, the level progress, the configuration and the levels.
+    DataService ClientRWDB;
+    DataService ClientGateRWDB;
+    DataService ClientRODB;
+    DataService ClientGateRODB;
+    /// Opened by the level editor only.
+    EditorDataService ClientGatEditorDB;
+
+private:
+    using MergeTables = bool (*)(Sql::Connection& oldConn, Sql::Connection& newConn);
+
+    static bool IsUpgradeDoneClientRWDB(DataService& ds);
+    static void OnUpgradeClientRWDB(DataService& ds);
+    static void OnUpgradeClientGateRWDB(DataService& ds);
+    static bool OnUpgradeClientRWDBDone(DataService& ds);
+    void OnUpgradeClientGateRWDBDone(DataService& ds) const;
+    void ExtraUpgradeClientGateRWDB(DataService& ds) const;
+    bool IsPrevRWDBOldThen(std::unique_ptr<Sql::Connection>& conn, int targetVersion) const;
+    static Repair RepairFrom(const std::optional<Path>& file, DataService& save, MergeTables merge);
+
+    bool isDamageUntold = false;
+};
+
+/// The connections of the running game.
+Sql::Connection& SaveDB();
+Sql::Connection& ProgressDB();
+Sql::Connection& ConfigDB();
+Sql::Connection& LevelsDB();
+
+}  // namespace VeskGame

@@ -1,0 +1,310 @@
+#include "core/data/DataService.h"
+
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include "core/common/GlobalVariables.h"
+#include "runtime/base/FatalError.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
+
+namespace VeskGame {
+namespace {
+
+constexpr std::string_view Extension = ".db";
+constexpr std::string_view VersionMark = "_v";
+
+struct TableCount {
+    int Num = 0;
+
+    Sql::Row Columns() { return {"TableCount", {{"Num", Num}}}; }
+};
+
+Path JournalOf(const Path& database) {
+    return database.string() + "-journal";
+}
+
+bool IsSomethingButAFile(const Path& path) {
+    std::error_code ignored;
+    return Files::Exists(path) && !std::filesystem::is_regular_file(path, ignored);
+}
+
+std::vector<unsigned char> ComputeHash(std::string_view bytes) {
+    std::vector<unsigned char> digest(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr);
+    digest.resize(size);
+    return digest;
+}
+
+}  // namespace
+
+DataService::~DataService() {
+    if (Conn) {
+        Log::Info("关闭数据库:{}", DBName);
+    }
+}
+
+void DataService::Init() {
+    if (DBName.empty()) {
+        Log::Error("数据库名称未设定错误！");
+        return;
+    }
+    Log::Info("初始化数据库 {}", DBName);
+    mDBPath = GetLocalDBPath(DBName);
+    if (IsSomethingButAFile(mDBPath) && !IsReadOnly()) {
+        SetSaveAside();
+    }
+    Open();
+    if (!IsReadOnly() && !IsSaveSound()) {
+        SetSaveAside();
+        Open();
+        if (!IsSaveSound()) {
+            throw FatalError(fmt::format("The game's file Data/{} is damaged. Please install the game again.", DBName));
+        }
+    }
+    UpgradeDB(DBName);
+    Log::Info("数据库初始化完成 {}", DBName);
+}
+
+void DataService::CopyDB(const std::string& dbName, const Path& toDBPath) const {
+    if (!IsForceOverride && !IsReadOnly() && Files::Exists(toDBPath)) {
+        return;
+    }
+    const Path templatePath = TemplateFolder / dbName;
+    const auto shipped = Files::Read(templatePath);
+    if (!shipped) {
+        throw FatalError(
+            fmt::format("The game's file {} is missing. Please install the game again.", templatePath.string()));
+    }
+    if (!IsForceOverride && IsValidDB(toDBPath) && Files::Read(toDBPath) == shipped) {
+        return;
+    }
+    Log::Info("复制数据库 {}", dbName);
+    // A journal left by the file that was here before would be played back into the new one.
+    if (!Files::Remove(JournalOf(toDBPath)) || !Files::Write(toDBPath, *shipped)) {
+        throw FatalError(fmt::format("Cannot write {}. Is the disk full, or the folder protected?", toDBPath.string()));
+    }
+    Log::Info("数据库复制完成!");
+}
+
+void DataService::Open() {
+    CopyDB(DBName, mDBPath);
+    Log::Info("打开数据库 {}", DBName);
+    Conn = ConnDB(mDBPath, OpenFlag);
+    if (!Conn) {
+        throw FatalError(fmt::format("Cannot open {}. Please check its permissions.", mDBPath.string()));
+    }
+    TryKey(Conn.get(), GlobalVariables::KeyDB);
+}
+
+bool DataService::IsSaveSound() const {
+    using Cause = Sql::Error::Cause;
+    try {
+        Conn->CheckIntegrity();
+        for (const std::string_view table : RequiredTables) {
+            if (!IsTableExist(*Conn, table)) {
+                throw Sql::Error(Cause::Content, fmt::format("no such table: {}", table));
+            }
+        }
+        if (euidaccess(mDBPath.parent_path().c_str(), W_OK) != 0) {
+            throw Sql::Error(Cause::System, "its folder is write-protected");
+        }
+        Conn->CheckWritable();
+        return true;
+    } catch (const Sql::Error& error) {
+        if (error.cause == Cause::Locked) {
+            throw FatalError(
+                fmt::format("The save {} is locked by another program. Close it and start again.", mDBPath.string()));
+        }
+        if (error.cause == Cause::System) {
+            throw FatalError(fmt::format("Cannot use the save {}: {}.", mDBPath.string(), error.what()));
+        }
+        Log::Warning("the save {} is damaged: {}", mDBPath.string(), error.what());
+        return false;
+    }
+}
+
+void DataService::SetSaveAside() {
+    Conn.reset();
+    int number = 0;
+    do {
+        setAsidePath = fmt::format("{}.damaged-{}", mDBPath.string(), ++number);
+    } while (Files::Exists(setAsidePath));
+    std::error_code error;
+    std::filesystem::rename(mDBPath, setAsidePath, error);
+    if (error) {
+        throw FatalError(
+            fmt::format("The save {} is damaged and cannot be set aside: {}.", mDBPath.string(), error.message()));
+    }
+    std::filesystem::rename(JournalOf(mDBPath), JournalOf(setAsidePath), error);
+    Log::Warning("the damaged save is kept as {}", setAsidePath.string());
+}
+
+void DataService::UpgradeDB(const std::string& dbName) {
+    if (!OnUpgrade || !IsUpgradeDone || !OnUpgradeDone || IsUpgradeDone(*this)) {
+        return;
+    }
+    if (auto older = OpenNewestOlder(dbName, OpenFlag)) {
+        DBNameOld = older->file.filename().string();
+        Log::Info("查找新数据库={} 对应老版本路径={}", dbName, DBNameOld);
+        ConnOld = std::move(older->conn);
+        OnUpgrade(*this);
+    }
+    OnUpgradeDone(*this);
+    if (ConnOld) {
+        Log::Info("关闭数据库:{}", DBNameOld);
+        ConnOld.reset();
+    }
+}
+
+bool DataService::Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
+                        const std::function<bool()>& copyRows) {
+    const bool isDone = newConn.Transaction([&] {
+        if (!IsTableExist(oldConn, table)) {
+            Log::Info("不存在数据表，无需升级。{}", table);
+            return true;
+        }
+        if (Sql::Selection(oldConn, table).Count() == 0) {
+            Log::Info("老数据表中无数据，无需升级。{}", table);
+            return true;
+        }
+        return copyRows();
+    });
+    if (!isDone) {
+        Log::Error("数据表迁移失败!{}", table);
+    }
+    return isDone;
+}
+
+std::optional<std::string> DataService::GetBytes(const Path& dbPath) {
+    return Files::Read(dbPath);
+}
+
+Path DataService::GetCloudDBPath() {
+    return GetLocalDBPath("cloud");
+}
+
+bool DataService::SaveCloudBytes(std::string_view bytes) {
+    return Files::Write(GetCloudDBPath(), bytes);
+}
+
+std::string DataService::QueryMD5(std::string_view fileByte) {
+    return fmt::format("{:02x}", fmt::join(ComputeHash(fileByte), ""));
+}
+
+Path DataService::GetLocalDBPath(const std::string& dbName) {
+    return Files::DataFolder() / fmt::format("{}{}", dbName, Extension);
+}
+
+DataService::ConnectionPtr DataService::ConnDB(const Path& dbPath, Sql::OpenFlags flag) {
+    try {
+        return std::make_unique<Sql::Connection>(dbPath, flag);
+    } catch (const Sql::Error& error) {
+        Log::Error("数据库打开失败！{}: {}", dbPath.string(), error.what());
+        return nullptr;
+    }
+}
+
+void DataService::TryKey(Sql::Connection* conn, std::string_view pwd) {
+    if (conn) {
+        conn->Key(pwd);
+        conn->NoKey();
+    }
+}
+
+DataService::ConnectionPtr DataService::ConnOldDB(const Path& dbPath, Sql::OpenFlags flag) {
+    try {
+        auto conn = std::make_unique<Sql::Connection>(dbPath, flag);
+        TryKey(conn.get(), GlobalVariables::KeyDB);
+        conn->CheckIntegrity();
+        if (conn->Select<TableCount>("SELECT COUNT(*) AS Num FROM sqlite_master").front().Num == 0) {
+            throw Sql::Error(Sql::Error::Cause::Content, "it is empty");
+        }
+        return conn;
+    } catch (const Sql::Error& error) {
+        Log::Warning("the older save {} cannot be read and is skipped: {}", dbPath.string(), error.what());
+        return nullptr;
+    }
+}
+
+bool DataService::IsValidDB(const Path& dbPath) {
+    const auto conn = Files::Exists(dbPath) ? ConnDB(dbPath, Sql::OpenFlags::ReadOnly) : nullptr;
+    return conn != nullptr;
+}
+
+bool DataService::IsTableExist(Sql::Connection& conn, std::string_view tableName) {
+    constexpr const char* Count = "SELECT COUNT(*) AS Num FROM sqlite_master WHERE type='table' AND name=?;";
+    return conn.Select<TableCount>(Count, {std::string(tableName)}).front().Num > 0;
+}
+
+std::optional<Path> DataService::QueryDBFileOldThen(const Path& searchPath, const std::string& dbName,
+                                                    bool warningLog) {
+    const std::string prefix = NamePrefixExceptVersion(dbName);
+    if (prefix.empty()) {
+        Log::Error("数据库名不包含名称前缀错误!{}", dbName);
+        return std::nullopt;
+    }
+    const int ownVersion = QueryVersion(dbName);
+    if (ownVersion == NoVersion) {
+        Log::Error("数据库名不包含版本号错误!{}", dbName);
+        return std::nullopt;
+    }
+    std::optional<Path> best;
+    int bestVersion = NoVersion;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(searchPath, ignored)) {
+        const std::string name = entry.path().filename().string();
+        const int version = QueryVersion(name);
+        const bool isOfThisDatabase = name.starts_with(prefix) && name.ends_with(Extension);
+        if (isOfThisDatabase && entry.is_regular_file(ignored) && version > bestVersion && version < ownVersion) {
+            best = entry.path();
+            bestVersion = version;
+        }
+    }
+    if (!best && warningLog) {
+        Log::Warning("未找到老版本数据库，无需升级!{}", dbName);
+    }
+    return best;
+}
+
+std::vector<Path> DataService::QueryDBFilesOldThen(const Path& searchPath, const std::string& dbName, int limitCheck) {
+    std::vector<Path> files;
+    while (std::ssize(files) < limitCheck) {
+        const auto file =
+            QueryDBFileOldThen(searchPath, files.empty() ? dbName : files.back().filename().string(), false);
+        if (!file) {
+            break;
+        }
+        files.push_back(*file);
+    }
+    return files;
+}
+
+std::optional<DataService::OlderSave> DataService::OpenNewestOlder(const std::string& dbName, Sql::OpenFlags flag) {
+    const Path& folder = Files::DataFolder();
+    auto file = QueryDBFileOldThen(folder, dbName, true);
+    while (file) {
+        if (auto conn = ConnOldDB(*file, flag)) {
+            return OlderSave{*file, std::move(conn)};
+        }
+        file = QueryDBFileOldThen(folder, file->filename().string(), false);
+    }
+    return std::nullopt;
+}
+
+std::string DataService::NamePrefixExceptVersion(const std::string& dbName) {
+    const size_t mark = dbName.rfind(VersionMark);
+    return mark == std::string::npos ? "" : dbName.substr(0, mark);
+}
+
+int DataService::QueryVersion(const std::string& dbName) {
+    const std::string name = ReplaceAll(dbName, Extension, "");
+    const size_t mark = name.rfind(VersionMark);
+    if (mark == std::string::npos || name.ends_with(VersionMark)) {
+        return NoVersion;
+    }
+    return ParseInt(name.substr(mark + VersionMark.size())).value_or(0);
+}
+
+}  // namespace VeskGame
