@@ -4,6 +4,7 @@
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/MissionProxy.h"
+#include "online/cloud/CloudArchiveProxy.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame {
@@ -12,6 +13,7 @@ void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
     RegisterProxy(std::make_unique<AccountProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
+    RegisterProxy(std::make_unique<CloudArchiveProxy>());
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());
 }

@@ -22,9 +22,9 @@ struct ClientRWTablePushAD {
     std::string ExcludeList;
 
     /// From an element of the server's reply; none for null. A missing or mistyped member throws.
-    static std::optional<ClientRWTablePushAD> Create(const nlohmann::ordered_json& json);
+    static std::optional<ClientRWTablePushAD> Create(const nlohmann::json& json);
 
-    bool Parse(const nlohmann::ordered_json& json);
+    bool Parse(const nlohmann::json& json);
     std::vector<std::string> GetExcludeApps() const;
 
     Sql::Row Columns() {

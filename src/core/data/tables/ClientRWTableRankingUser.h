@@ -30,7 +30,7 @@ struct ClientRWTableRankingUser {
     int LatestUpdateSec = 0;
 
     /// From an element of the server's reply; an absent member gives 0 or an empty text.
-    static ClientRWTableRankingUser Create(const nlohmann::ordered_json& json);
+    static ClientRWTableRankingUser Create(const nlohmann::json& json);
 
     Sql::Row Columns() {
         return {"ClientRWTableRankingUser",

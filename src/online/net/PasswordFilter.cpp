@@ -1,0 +1,47 @@
+#include "online/net/PasswordFilter.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "runtime/base/AppLocal.h"
+#include "runtime/base/Strings.h"
+
+namespace VeskGame::PasswordFilter {
+namespace {
+
+struct Remembered {
+    std::string password;
+};
+
+/// What follows the member's value. Only a text has an end that can be trusted; any other value takes all the rest.
+std::string_view AfterValue(std::string_view member) {
+    size_t index = member.find_first_not_of(" \t\r\n:");
+    if (index == std::string_view::npos || member[index] != '"') {
+        return {};
+    }
+    for (++index; index < member.size() && member[index] != '"'; ++index) {
+        index += member[index] == '\\' ? 1 : 0;
+    }
+    return member.substr(std::min(index + 1, member.size()));
+}
+
+}  // namespace
+
+void Remember(const std::string& password) {
+    AppLocal<Remembered>().password = password;
+}
+
+std::string Apply(const std::string& text) {
+    constexpr std::string_view Key = "\"password\"";
+    std::string filtered;
+    std::string_view rest = text;
+    for (size_t found = 0; (found = rest.find(Key)) != std::string_view::npos;) {
+        filtered.append(rest.substr(0, found + Key.size())).append(":");
+        rest = AfterValue(rest.substr(found + Key.size()));
+    }
+    filtered += rest;
+    const std::string& password = AppLocal<Remembered>().password;
+    return password.empty() ? filtered : ReplaceAll(filtered, password, "");
+}
+
+}  // namespace VeskGame::PasswordFilter

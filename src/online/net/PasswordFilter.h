@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Makes what a server sent fit for the log. It works on the bare text, since a reply may be cut off or malformed.
+namespace VeskGame::PasswordFilter {
+
+/// The account's password, which is then left out wherever a server repeats it.
+void Remember(const std::string& password);
+/// The text without the value of any "password" member, and without the remembered password.
+std::string Apply(const std::string& text);
+
+}  // namespace VeskGame::PasswordFilter
