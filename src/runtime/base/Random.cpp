@@ -10,6 +10,11 @@ Random& Random::Shared() {
     return AppLocal<Random>();
 }
 
+Random& Random::Cosmetic() {
+    struct ForLooks : Random {};
+    return AppLocal<ForLooks>();
+}
+
 int Random::Below(int count) {
     return count <= 0 ? 0 : static_cast<int>(std::uint64_t{Next()} * count >> 32);
 }

@@ -11,6 +11,8 @@ public:
 
     /// The generator that the game's rules draw from.
     static Random& Shared();
+    /// The generator for what is only looks, so that a blink changes no outcome.
+    static Random& Cosmetic();
 
     void Seed(std::uint64_t seed) { state = seed; }
     /// A whole number from 0 to `count` - 1; 0 when there is nothing to choose from.

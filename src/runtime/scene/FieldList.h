@@ -104,6 +104,12 @@ public:
         Remember(name, reference, false);
     }
 
+    /// State that a clone copies and a template cannot set.
+    template <class T>
+    void Keep(T& value) {
+        Remember({.name = "", .value = &value, .copy = &Copy<T>});
+    }
+
     /// Hands a template's value to the component, to check it or to set other fields from it. Nothing is cloned.
     /// Fields are read in the order in which they are named, and one name may be used more than once.
     void OnRead(const char* name, std::function<void(const DataNode&)> reader);
@@ -121,12 +127,14 @@ private:
     };
 
     template <class T>
+    static void Copy(const void* from, void* to, const Cloner& cloner) {
+        CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), cloner);
+    }
+
+    template <class T>
     void Remember(const char* name, T& value, bool isRequired) {
         const auto read = [this, &value](const DataNode& node) { ReadField(node, component.Owner(), value); };
-        const auto copy = [](const void* from, void* to, const Cloner& cloner) {
-            CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), cloner);
-        };
-        Remember({name, isRequired, &value, read, copy});
+        Remember({name, isRequired, &value, read, &Copy<T>});
     }
     void Remember(Field field);
 
