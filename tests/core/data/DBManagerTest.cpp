@@ -1,0 +1,316 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "BuildSettings.h"
+#include "core/data/DBManager.h"
+#include "core/data/DatabaseNames.h"
+#include "core/data/Schema.h"
+#include "runtime/base/FatalError.h"
+#include "runtime/base/Log.h"
+#include "support/FullDisk.h"
+#include "support/TemporaryFolder.h"
+
+namespace VeskGame {
+namespace {
+
+namespace fs = std::filesystem;
+using Account = ClientRWTableAccount;
+using Gate = ClientRWTableGate;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int StartingCoins = 200;
+
+/// The shipped templates as those of a later build, whose saves have version 8.
+class Databases : public testing::Test {
+protected:
+    Databases() {
+        Files::SetDataFolder(folder);
+        Log::AddListener([this](const LogEntry& entry) { log += entry.message + '\n'; });
+        const Path shipped = Files::AssetFolder() / "Data";
+        fs::copy(shipped, templates);
+        fs::copy(shipped / DatabaseNames::Save, templates / "ClientRWDB_v8");
+        fs::copy(shipped / DatabaseNames::Progress, templates / "ClientGateRWDB_v8");
+    }
+
+    void Start(bool isForced = false) {
+        db.emplace();
+        db->ClientRWDB.DBName = "ClientRWDB_v8";
+        db->ClientRWDB.IsForceOverride = isForced;
+        db->ClientGateRWDB.DBName = "ClientGateRWDB_v8";
+        db->ClientRODB.DBName = DatabaseNames::Config;
+        db->ClientGateRODB.DBName = DatabaseNames::Levels;
+        for (DataService* each : {&db->ClientRWDB, &db->ClientGateRWDB, &db->ClientRODB, &db->ClientGateRODB}) {
+            each->TemplateFolder = templates;
+        }
+        db->OpenAll();
+    }
+
+    Sql::Connection& Save() { return *db->ClientRWDB.Conn; }
+    int Coins() { return Save().Table<Account>().Total(&Account::Coin); }
+    bool SetCoins(int coins) { return Save().Update(Account{.Account = "player", .Coin = coins}); }
+    int Levels() { return db->ClientGateRWDB.Conn->Table<Gate>().Count(); }
+
+    Sql::Connection Keyed(const std::string& file, const char* key = BuildSettings::DatabaseKey) const {
+        Sql::Connection conn(folder / file, Sql::OpenFlags::ReadWriteCreate);
+        conn.Key(key);
+        return conn;
+    }
+
+    template <class Record>
+    void Put(Sql::Connection& conn, std::vector<Record> rows) {
+        ASSERT_TRUE(conn.CreateTable<Record>() && conn.InsertAll(rows));
+    }
+
+    struct Older {
+        int coins = 0;
+        float seconds = 0;
+        size_t levels = 0;
+    };
+
+    void WriteOlder(const std::string& file, Older contents) {
+        Sql::Connection conn = Keyed(file);
+        Put<Account>(conn, {{.Account = "player", .Coin = contents.coins}});
+        Put<ClientRWTableOnlineBonus>(conn, {{.Id = "2000", .HistoryOnlineSec = contents.seconds}});
+        Put(conn, std::vector<Gate>(contents.levels));
+    }
+
+    void WriteBytes(const Path& file, const std::string& bytes) { ASSERT_TRUE(Files::Write(folder / file, bytes)); }
+
+    std::string log;
+    AppScope scope;
+    const TemporaryFolder root;
+    const Path folder = root.path / "data";
+    const Path templates = root.path / "templates";
+    const Path saveFile = folder / "ClientRWDB_v8.db";
+    std::optional<DBManager> db;
+};
+
+TEST_F(Databases, AFirstStartMakesFourEncryptedFilesAndASecondFindsThem) {
+    Start();
+    const auto files = Files::FindAll(folder, ".db");
+    EXPECT_EQ(files.size(), 4);
+    for (const Path& file : files) {
+        EXPECT_THAT(*Files::Read(file), testing::Not(HasSubstr("Table"))) << file;
+    }
+    EXPECT_THAT(DBManager::QueryAllTables(*db->ClientGateRWDB.Conn),
+                ElementsAre(Field(&CSRWTableName::Name, "ClientRWTableDBInfo"),
+                            Field(&CSRWTableName::Name, "ClientRWTableGate")));
+    EXPECT_EQ(Coins(), StartingCoins);
+    EXPECT_FALSE(db->ClientRODB.Conn->DeleteAll<ClientROTableShop>());
+    SetCoins(7);
+
+    log.clear();
+    Start();
+    EXPECT_EQ(Coins(), 7);
+    EXPECT_THAT(log, testing::Not(HasSubstr("复制数据库")));
+    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+}
+
+TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
+    fs::create_directories(folder);
+    WriteOlder("ClientRWDB_v4.db", {.coins = 4});
+    WriteOlder("ClientRWDB_v7.db.bak", {.coins = 7});
+    WriteOlder("ClientRWDB_v9.db", {.coins = 9});
+    WriteBytes("ClientRWDB_v7.db", "not a database");
+    WriteBytes("ClientRWDB_v6.db", "");
+    Sql::Connection older = Keyed("ClientRWDB_v5.db");
+    older.Execute("CREATE TABLE ClientRWTableAccount (Account TEXT, Retired INTEGER, Coin INTEGER)");
+    older.Execute("INSERT INTO ClientRWTableAccount VALUES ('player', 1, 5)");
+    Put<ClientRWTableDLC>(older, {{"19100001", 1}});
+    Put<ClientRWTablePushAD>(older, {{.Id = "cached"}});
+
+    Start();
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(Save().Table<Account>().First()->UserLevel, 1);
+    EXPECT_EQ(Save().Table<ClientRWTableDLC>().Count(), 1);
+    EXPECT_EQ(Save().Table<ClientRWTablePushAD>().Count(), 0);
+    EXPECT_EQ(Save().Table<ClientRWTableWareHouse>().Count(), 3);
+    EXPECT_THAT(log, HasSubstr("ClientRWDB_v7.db cannot be read"));
+
+    SetCoins(80);
+    Start();
+    EXPECT_EQ(Coins(), 80);
+    Start(true);
+    EXPECT_EQ(Coins(), 5);
+}
+
+TEST_F(Databases, LevelProgressComesFromAGeneralSaveOnlyBelowVersionSeven) {
+    fs::create_directories(folder);
+    WriteOlder("ClientRWDB_v6.db", {.levels = 6});
+    Start();
+    EXPECT_EQ(Levels(), 6);
+
+    fs::remove(db->ClientGateRWDB.DBPath());
+    WriteOlder("ClientRWDB_v7.db", {.levels = 7});
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 2});
+    Start();
+    EXPECT_EQ(Levels(), 2);
+}
+
+TEST_F(Databases, ATableThatCannotBeTakenOverDoesNotStopTheNext) {
+    Start();
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 70});
+    Save().Execute("CREATE TRIGGER refuse BEFORE INSERT ON ClientRWTableAccount BEGIN SELECT RAISE(FAIL, 'no'); END");
+    EXPECT_FALSE(DBManager::MergeRWDB(*DBManager::ConnDBByFile(folder / "ClientRWDB_v7.db"), Save()));
+    EXPECT_EQ(Coins(), StartingCoins);
+    EXPECT_EQ(Save().Table<ClientRWTableOnlineBonus>().Count(), 1);
+    EXPECT_THAT(log, HasSubstr("数据表迁移失败!ClientRWTableAccount"));
+}
+
+TEST_F(Databases, RepairTakesTheLongestPlayedOfThreeSavesAndTheFurthestProgress) {
+    Start();
+    WriteOlder("ClientRWDB_v3.db", {.coins = 3, .seconds = 0, .levels = 3});
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(StartingCoins, 0));
+
+    WriteOlder("ClientRWDB_v4.db", {.coins = 4, .seconds = 900});
+    WriteOlder("ClientRWDB_v5.db", {.coins = 5, .seconds = 500});
+    WriteOlder("ClientRWDB_v6.db", {.coins = 6, .seconds = 500, .levels = 2});
+    WriteBytes("ClientRWDB_v7.db", "not a database");
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(db->RepairData());
+    }
+    EXPECT_EQ(Coins(), StartingCoins);
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(6, 2));
+
+    WriteOlder("ClientGateRWDB_v6.db", {.levels = 5});
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 4});
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(Levels(), 5);
+}
+
+TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
+    fs::create_directories(folder);
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7});
+    Sql::Connection foreign = Keyed("foreign", "another passphrase");
+    Put<Account>(foreign, {{.Account = "player"}});
+    const std::string sound = *Files::Read(templates / "ClientRWDB_v8");
+    std::string flipped = sound;
+    flipped[flipped.size() - 100] ^= 1;
+    const std::vector<std::string> damages = {"",
+                                              "not a database",
+                                              sound.substr(0, sound.size() / 2),
+                                              flipped,
+                                              *Files::Read(folder / "foreign"),
+                                              *Files::Read(templates / "ClientGateRWDB_v8")};
+
+    for (size_t index = 0; index < damages.size(); ++index) {
+        SCOPED_TRACE(index);
+        WriteBytes(saveFile, damages[index]);
+        Start();
+        EXPECT_EQ(Coins(), 7);
+        EXPECT_TRUE(db->TakeDamagedSaveNotice());
+        EXPECT_FALSE(db->TakeDamagedSaveNotice());
+    }
+    for (size_t index = 0; index < damages.size(); ++index) {
+        EXPECT_TRUE(Files::Read(fmt::format("{}.damaged-{}", saveFile.string(), index + 1)) == damages[index]) << index;
+    }
+    Start();
+    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+}
+
+TEST_F(Databases, ALockedSaveIsLeftAlone) {
+    Start();
+    SetCoins(7);
+    for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        Sql::Connection other = Keyed(saveFile);
+        ASSERT_TRUE(other.Execute(lock));
+        EXPECT_THAT([&] { Start(); }, ThrowsMessage<FatalError>(HasSubstr("is locked"))) << lock;
+    }
+    Start();
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(Databases, ASaveThatIsNotPermittedIsLeftAlone) {
+    Start();
+    SetCoins(7);
+    // Permissions do not bind the superuser, who therefore stands in as somebody else.
+    constexpr uid_t Nobody = 65534;
+    const uid_t self = geteuid();
+    fs::permissions(root.path, fs::perms::all);
+    const std::vector<std::pair<int, int>> folderAndFileModes = {{0777, 0000}, {0777, 0444}, {0555, 0666}};
+    for (const auto& [folderMode, fileMode] : folderAndFileModes) {
+        db.reset();
+        fs::permissions(folder, static_cast<fs::perms>(folderMode));
+        fs::permissions(saveFile, static_cast<fs::perms>(fileMode));
+        ASSERT_EQ(seteuid(self == 0 ? Nobody : self), 0);
+        EXPECT_THAT([&] { Start(); }, ThrowsMessage<FatalError>(HasSubstr(saveFile.string()))) << fileMode;
+        ASSERT_EQ(seteuid(self), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    Start();
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(Databases, ACopyCutShortLeavesNothingBehind) {
+    {
+        const FullDisk fullDisk(5000);
+        EXPECT_THROW(Start(), FatalError);
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    Start();
+    EXPECT_EQ(Coins(), StartingCoins);
+    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+}
+
+TEST_F(Databases, AReadOnlyCopyThatDiffersFromItsTemplateIsReplaced) {
+    Start();
+    ASSERT_TRUE(Keyed(db->ClientRODB.DBPath()).DeleteAll<ClientROTableShop>());
+    Start();
+    EXPECT_GT(db->ClientRODB.Conn->Table<ClientROTableShop>().Count(), 0);
+
+    fs::remove(templates / DatabaseNames::Config);
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<FatalError>(HasSubstr("is missing")));
+}
+
+TEST_F(Databases, AWriteToAFullDiskIsReportedAndLeavesTheEarlierRows) {
+    Start();
+    SetCoins(7);
+    // The first fails in the journal, the second only when the file has to grow.
+    for (const auto room : {std::uintmax_t{0}, fs::file_size(saveFile)}) {
+        const FullDisk fullDisk(room);
+        const ClientRWTablePushAD large{.Id = "large", .Url = std::string(100'000, 'x')};
+        EXPECT_FALSE(Save().Transaction([&] { return SetCoins(8) && Save().Insert(large); }));
+        EXPECT_FALSE(Save().Insert(large));
+        EXPECT_EQ(Coins(), 7);
+    }
+    EXPECT_THAT(log, HasSubstr("cannot write " + saveFile.string()));
+    EXPECT_TRUE(SetCoins(9));
+    Start();
+    EXPECT_EQ(Coins(), 9);
+}
+
+TEST_F(Databases, AToolDatabaseIsAPlainFile) {
+    EditorDataService tool;
+    tool.SearchPath = root.path;
+    tool.DBName = "Tool";
+    tool.OpenFlag = Sql::OpenFlags::ReadOnly;
+    tool.Init();
+    EXPECT_FALSE(tool.Conn);
+
+    tool.OpenFlag = Sql::OpenFlags::ReadWriteCreate;
+    tool.Init();
+    ASSERT_TRUE(tool.Conn->CreateTable<ClientROTableGate>());
+    EXPECT_THAT(*Files::Read(root.path / "Tool.bytes"), HasSubstr("ClientROTableGate"));
+}
+
+TEST(DataService, ReadsVersionsAndDigests) {
+    const std::map<std::string, int> versions = {{"ClientRWDB_v7.db", 7},
+                                                 {"Client_v1_v12", 12},
+                                                 {"ClientRWDB_vX.db", 0},
+                                                 {"ClientRWDB_v.db", -1},
+                                                 {"ClientRWDB.db", -1}};
+    for (const auto& [name, version] : versions) {
+        EXPECT_EQ(DataService::QueryVersion(name), version) << name;
+    }
+    EXPECT_EQ(DataService::QueryMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+}  // namespace
+}  // namespace VeskGame
