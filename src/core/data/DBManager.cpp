@@ -5,6 +5,7 @@
 
 #include "core/common/GlobalVariables.h"
 #include "core/data/Schema.h"
+#include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame {
@@ -54,6 +55,16 @@ double SecondsPlayed(const Sql::Query<ClientRWTableOnlineBonus>& rows) {
 
 double LevelsUnlocked(const Sql::Query<ClientRWTableGate>& rows) {
     return rows.Count();
+}
+
+bool MarkUpgraded(Sql::Connection& save) {
+    auto marker = save.Table<ClientRWTableDBInfo>().First().value_or(ClientRWTableDBInfo{.Id = 1});
+    marker.IsUpgradeDone = 1;
+    if (!save.InsertOrReplaceAll(std::vector{marker})) {
+        return false;
+    }
+    save.AfterCommit([] { Log::Info("存档数据库升级完成！"); });
+    return true;
 }
 
 Sql::Connection& ConnectionOf(const DataService& database) {
@@ -129,7 +140,7 @@ DBManager::Repair DBManager::RepairFrom(const std::optional<Path>& file, DataSer
     }
     Log::Info("使用数据库修复 {}", file->filename().string());
     const auto older = ConnDBByFile(*file);
-    const auto takeOver = [&] { return merge(*older, *save.Conn) && OnUpgradeClientRWDBDone(save); };
+    const auto takeOver = [&] { return merge(*older, *save.Conn) && MarkUpgraded(*save.Conn); };
     return {file, older && save.Conn->Transaction(takeOver)};
 }
 
@@ -175,14 +186,11 @@ void DBManager::OnUpgradeClientGateRWDB(DataService& ds) {
     }
 }
 
-bool DBManager::OnUpgradeClientRWDBDone(DataService& ds) {
-    auto marker = ds.Conn->Table<ClientRWTableDBInfo>().First().value_or(ClientRWTableDBInfo{.Id = 1});
-    marker.IsUpgradeDone = 1;
-    if (!ds.Conn->InsertOrReplaceAll(std::vector{marker})) {
-        return false;
+void DBManager::OnUpgradeClientRWDBDone(DataService& ds) {
+    // Playing on would either lose the older rows or have the next start put them over newer ones.
+    if (ds.Conn->WasEverRefused() || !MarkUpgraded(*ds.Conn)) {
+        throw FatalError(fmt::format("Cannot bring the save {} up to date. Is the disk full?", ds.DBPath().string()));
     }
-    ds.Conn->AfterCommit([] { Log::Info("存档数据库升级完成！"); });
-    return true;
 }
 
 void DBManager::OnUpgradeClientGateRWDBDone(DataService& ds) const {

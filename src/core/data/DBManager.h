@@ -64,7 +64,7 @@ private:
     static bool IsUpgradeDoneClientRWDB(DataService& ds);
     static void OnUpgradeClientRWDB(DataService& ds);
     static void OnUpgradeClientGateRWDB(DataService& ds);
-    static bool OnUpgradeClientRWDBDone(DataService& ds);
+    static void OnUpgradeClientRWDBDone(DataService& ds);
     void OnUpgradeClientGateRWDBDone(DataService& ds) const;
     void ExtraUpgradeClientGateRWDB(DataService& ds) const;
     bool IsPrevRWDBOldThen(std::unique_ptr<Sql::Connection>& conn, int targetVersion) const;

@@ -28,6 +28,7 @@ constexpr int StartingCoins = 200;
 class Databases : public testing::Test {
 protected:
     Databases() {
+        fs::create_directory(folder);
         Files::SetDataFolder(folder);
         Log::AddListener([this](const LogEntry& entry) { log += entry.message + '\n'; });
         const Path shipped = Files::AssetFolder() / "Data";
@@ -111,7 +112,6 @@ TEST_F(Databases, AFirstStartMakesFourEncryptedFilesAndASecondFindsThem) {
 }
 
 TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
-    fs::create_directories(folder);
     WriteOlder("ClientRWDB_v4.db", {.coins = 4});
     WriteOlder("ClientRWDB_v7.db.bak", {.coins = 7});
     WriteOlder("ClientRWDB_v9.db", {.coins = 9});
@@ -139,7 +139,6 @@ TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
 }
 
 TEST_F(Databases, LevelProgressComesFromAGeneralSaveOnlyBelowVersionSeven) {
-    fs::create_directories(folder);
     WriteOlder("ClientRWDB_v6.db", {.levels = 6});
     Start();
     EXPECT_EQ(Levels(), 6);
@@ -159,6 +158,16 @@ TEST_F(Databases, ATableThatCannotBeTakenOverDoesNotStopTheNext) {
     EXPECT_EQ(Coins(), StartingCoins);
     EXPECT_EQ(Save().Table<ClientRWTableOnlineBonus>().Count(), 1);
     EXPECT_THAT(log, HasSubstr("数据表迁移失败!ClientRWTableAccount"));
+}
+
+TEST_F(Databases, AnUpgradeThatRunsOutOfSpaceIsDoneAtTheNextStart) {
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 5000});
+    {
+        const FullDisk fullDisk(fs::file_size(templates / "ClientRWDB_v8"));
+        EXPECT_THAT([&] { Start(); }, ThrowsMessage<FatalError>(HasSubstr("up to date")));
+    }
+    Start();
+    EXPECT_EQ(Levels(), 5000);
 }
 
 TEST_F(Databases, RepairTakesTheLongestPlayedOfThreeSavesAndTheFurthestProgress) {
@@ -186,7 +195,6 @@ TEST_F(Databases, RepairTakesTheLongestPlayedOfThreeSavesAndTheFurthestProgress)
 }
 
 TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
-    fs::create_directories(folder);
     WriteOlder("ClientRWDB_v7.db", {.coins = 7});
     Sql::Connection foreign = Keyed("foreign", "another passphrase");
     Put<Account>(foreign, {{.Account = "player"}});

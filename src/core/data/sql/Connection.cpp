@@ -63,7 +63,7 @@ bool Connection::Execute(const std::string& sql, const std::vector<Value>& value
         Read(sql, values, nullptr);
         return true;
     } catch (const Error& error) {
-        LogFailure(error);
+        NoteFailure(error);
         return false;
     }
 }
@@ -135,7 +135,7 @@ bool Connection::Transaction(const std::function<bool()>& work) {
     try {
         isWanted = work();
     } catch (const Error& error) {
-        LogFailure(error);
+        NoteFailure(error);
         isTransactionLost = true;
     } catch (...) {
         isTransactionLost = true;
@@ -194,7 +194,8 @@ void Connection::CheckWritable() {
     RollBackIfOpen();
 }
 
-void Connection::LogFailure(const Error& error) const {
+void Connection::NoteFailure(const Error& error) {
+    wasEverRefused = wasEverRefused || error.cause != Error::Cause::Content;
     Log::Error("cannot write {}: {}", path.string(), error.what());
 }
 

@@ -119,6 +119,8 @@ public:
     bool CreateTableFor(const Row& row);
     bool InsertRow(const Row& row, Insertion insertion);
 
+    /// Whether a write has ever failed for want of space, permission or the lock, and so might succeed later.
+    bool WasEverRefused() const { return wasEverRefused; }
     /// How many statements have run on this connection.
     std::int64_t QueryCount() const { return queryCount; }
 
@@ -139,12 +141,13 @@ private:
     bool DeleteRows(std::string_view table);
     bool EndTransaction(bool isWanted, size_t earlierActions);
     void RollBackIfOpen();
-    void LogFailure(const Error& error) const;
+    void NoteFailure(const Error& error);
 
     Path path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::unordered_map<std::string, Statement> statements;
     std::int64_t queryCount = 0;
+    bool wasEverRefused = false;
 
     int transactionDepth = 0;
     /// Something failed in the running transaction. The database may have ended it on its own, so that a further
