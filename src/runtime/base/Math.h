@@ -77,6 +77,8 @@ struct Affine {
         return Rect::Around(*this * rect.Centre(), glm::abs(x) * size.x + glm::abs(y) * size.y);
     }
 
+    bool operator==(const Affine&) const = default;
+
     Vec2 Scale() const { return {glm::length(x), glm::length(y)}; }
 
     /// A transform that flattens the plane has no inverse, and gives the one that maps everything to the origin.

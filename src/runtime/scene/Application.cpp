@@ -6,6 +6,7 @@
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/scene/Dispatcher.h"
 #include "runtime/scene/Routine.h"
 #include "runtime/scene/Stage.h"
@@ -96,6 +97,7 @@ void Application::RunFrame(float seconds) {
     Input::Current().StartFrame();
     Dispatcher::Current().Update(Time::Delta());
     stage.BeginComponents();
+    Physics::Advance(Time::Delta());
 
     UiEvents::Current().Update();
     stage.RunStep("OnTick", &Component::OnTick);

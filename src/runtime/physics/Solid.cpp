@@ -1,0 +1,160 @@
+#include "runtime/physics/Solid.h"
+
+#include <algorithm>
+
+#include "runtime/base/Log.h"
+
+namespace VeskGame {
+namespace {
+
+b2BodyType TypeOf(BodyKind kind) {
+    if (kind == BodyKind::Static) {
+        return b2_staticBody;
+    }
+    return kind == BodyKind::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+}
+
+b2BodyDef Define(const Solid::Source& source) {
+    b2BodyDef definition;
+    definition.position = ToBox2D(source.object->WorldPosition());
+    definition.angle = glm::radians(source.object->WorldAngle());
+    if (const Body* body = source.body) {
+        definition.type = TypeOf(body->Kind());
+        definition.linearVelocity = ToBox2D(body->Velocity());
+        definition.angularVelocity = glm::radians(body->AngularVelocity());
+        definition.linearDamping = body->matter.linearDamping;
+        definition.angularDamping = body->matter.angularDamping;
+    }
+    return definition;
+}
+
+std::optional<Body::Matter> MatterOf(const Body* body) {
+    return body ? std::optional(body->matter) : std::nullopt;
+}
+
+}  // namespace
+
+bool Solid::Part::Covers(Vec2 point) const {
+    return std::ranges::any_of(
+        pieces, [&](const auto& piece) { return piece->TestPoint(handle->GetTransform(), ToBox2D(point)); });
+}
+
+bool Solid::Part::Overlaps(const Part& other) const {
+    return std::ranges::any_of(pieces, [&](const auto& mine) {
+        return std::ranges::any_of(other.pieces, [&](const auto& theirs) {
+            return b2TestOverlap(mine.get(), 0, theirs.get(), 0, handle->GetTransform(), other.handle->GetTransform());
+        });
+    });
+}
+
+std::optional<RayHit> Solid::Part::RayCast(Vec2 from, Vec2 to) const {
+    if (Covers(from)) {
+        return RayHit{collider.Get(), from, from == to ? Vec2(0, 1) : glm::normalize(from - to)};
+    }
+    std::optional<RayHit> hit;
+    b2RayCastInput ray{ToBox2D(from), ToBox2D(to), 1};
+    for (const auto& piece : pieces) {
+        if (b2RayCastOutput output; piece->RayCast(&output, ray, handle->GetTransform(), 0)) {
+            ray.maxFraction = output.fraction;
+            hit = RayHit{collider.Get(), glm::mix(from, to, output.fraction), FromBox2D(output.normal)};
+        }
+    }
+    return hit;
+}
+
+Solid::Solid(b2World& world, const Source& source)
+    : world(world),
+      object(source.object),
+      body(source.body),
+      matter(MatterOf(source.body)),
+      transform(object->WorldTransform()) {
+    const b2BodyDef definition = Define(source);
+    handle = world.CreateBody(&definition);
+
+    const Affine stretch = Affine::From(Vec2(0), -object->WorldAngle()) * Affine{transform.x, transform.y};
+    for (Collider* collider : source.colliders) {
+        parts.push_back(
+            {collider, collider->form, collider->isTrigger, CutIntoPieces(collider->form, stretch), handle});
+        if (parts.back().pieces.empty()) {
+            Log::Error("the collider of {} has no area", object->PathInScene());
+        }
+    }
+    AddFixtures();
+    if (body) {
+        body->isRestarted = false;
+        body->isSleeping = false;
+        // Fixtures move the centre of mass, and Box2D then changes the velocity of a body that turns.
+        handle->SetLinearVelocity(definition.linearVelocity);
+    }
+}
+
+Solid::~Solid() {
+    world.DestroyBody(handle);
+}
+
+Collider& Solid::ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+bool Solid::Matches(const Source& source) const {
+    const auto isSame = [](const Part& part, const Collider* collider) {
+        return part.collider == collider && part.form == collider->form && part.isTrigger == collider->isTrigger;
+    };
+    return object == source.object && body == source.body && matter == MatterOf(source.body) &&
+           !(body && body->isRestarted) && transform == object->WorldTransform() &&
+           std::ranges::equal(parts, source.colliders, isSame);
+}
+
+void Solid::WriteBack() {
+    if (handle->GetType() == b2_staticBody) {
+        return;
+    }
+    const bool wasSleeping = std::exchange(body->isSleeping, !handle->IsAwake());
+    body->velocity = FromBox2D(handle->GetLinearVelocity());
+    body->angularVelocity = glm::degrees(handle->GetAngularVelocity());
+    if (wasSleeping && body->isSleeping) {
+        body->stride.reset();
+        return;
+    }
+    const Vec3 from = object->WorldPosition();
+    const float fromAngle = object->WorldAngle();
+    object->SetWorldPosition({FromBox2D(handle->GetPosition()), from.z});
+    object->SetWorldAngle(glm::degrees(handle->GetAngle()));
+    body->stride = Body::Stride{from, object->WorldPosition(), object->WorldAngle() - fromAngle};
+    transform = object->WorldTransform();
+}
+
+// Triggers get no fixture: Box2D's sensors would miss a sleeping body, and report each piece by itself.
+void Solid::AddFixtures() {
+    b2FixtureDef fixture;
+    fixture.density = Density();
+    for (const Part& part : parts) {
+        if (part.isTrigger) {
+            continue;
+        }
+        fixture.friction = part.form.friction;
+        fixture.restitution = part.form.bounciness;
+        fixture.userData.pointer = reinterpret_cast<uintptr_t>(part.collider.Get());
+        for (const auto& piece : part.pieces) {
+            fixture.shape = piece.get();
+            handle->CreateFixture(&fixture);
+        }
+    }
+}
+
+float Solid::Density() const {
+    if (!matter || !matter->mass) {
+        return matter ? matter->density : 0;
+    }
+    float area = 0;
+    for (const Part& part : parts) {
+        for (const auto& piece : part.pieces) {
+            b2MassData atUnitDensity;
+            piece->ComputeMass(&atUnitDensity, 1);
+            area += part.isTrigger ? 0 : atUnitDensity.mass;
+        }
+    }
+    return area > 0 ? *matter->mass / area : 0;
+}
+
+}  // namespace VeskGame
