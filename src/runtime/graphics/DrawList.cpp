@@ -69,7 +69,7 @@ void DrawList::AddTriangles(const Image& image, std::span<const Vertex> vertices
     for (const Vertex& vertex : vertices) {
         bounds = bounds.Joined({vertex.position, vertex.position});
     }
-    if (indices.empty() || (toScreen * bounds).Clipped(placement.clip).IsEmpty()) {
+    if (indices.empty() || !Shows(bounds)) {
         return;
     }
 

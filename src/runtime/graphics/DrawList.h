@@ -49,6 +49,8 @@ public:
     /// The placement of what is added next.
     void Place(const Placement& next);
     const Affine& ToScreen() const { return toScreen; }
+    /// False when all of the rectangle is clipped away or off the screen.
+    bool Shows(const Rect& where) const { return !(toScreen * where).Clipped(placement.clip).IsEmpty(); }
     /// The length of one canvas pixel under the present camera.
     float UnitsPerPixel() const;
 

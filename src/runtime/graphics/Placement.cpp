@@ -15,6 +15,12 @@ std::pair<bool, float> Rank(const PlacedComponent& placed) {
 
 }  // namespace
 
+void Placement::ClipTo(const Rect& box) {
+    if (camera) {
+        clip = clip.Clipped(camera->WorldToScreen() * toWorld * box);
+    }
+}
+
 std::vector<PlacedComponent> PlaceAll() {
     std::vector<PlacedComponent> placed;
     const Placement start{.camera = Camera::Main(), .clip = {Vec2(0), Screen::Size()}};

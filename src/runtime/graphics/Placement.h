@@ -11,6 +11,9 @@ class Component;
 
 /// Where and how an object appears. Children start from the placement of their parent.
 struct Placement {
+    /// Hides what lies outside a rectangle of the object's own space.
+    void ClipTo(const Rect& box);
+
     const Camera* camera = nullptr;
     Affine toWorld;
     /// Of two things that one camera shows, that of the higher order is in front; at the same order, the later one.

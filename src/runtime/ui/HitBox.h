@@ -12,7 +12,7 @@ public:
     void Fields(FieldList& fields) override;
 
     /// The area that takes presses, in the object's own space.
-    Rect Area() const;
+    virtual Rect Area() const;
 
     // A widget that reacts itself overrides these, and calls them to reach the handlers.
     virtual void Press(bool isDown) { onPress(isDown); }

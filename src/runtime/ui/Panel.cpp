@@ -1,6 +1,5 @@
 #include "runtime/ui/Panel.h"
 
-#include "runtime/graphics/Camera.h"
 #include "runtime/graphics/Placement.h"
 #include "runtime/scene/FieldList.h"
 
@@ -15,8 +14,8 @@ void Panel::Fields(FieldList& fields) {
 
 void Panel::OnPlace(Placement& placement) const {
     placement.order += static_cast<float>(depth);
-    if (clips && placement.camera) {
-        placement.clip = placement.clip.Clipped(placement.camera->WorldToScreen() * placement.toWorld * Owner().Box());
+    if (clips) {
+        placement.ClipTo(Owner().Box());
     }
 }
 

@@ -59,6 +59,10 @@ HitBox* UiEvents::FrontmostAt(Vec2 screenPoint) {
     return hits.empty() ? nullptr : hits.front();
 }
 
+Vec2 UiEvents::PointerIn(const Object& object) {
+    return object.WorldTransform().Inverse() * Camera::Of(object)->ScreenToWorld(Input::Current().Pointer());
+}
+
 void UiEvents::Update() {
     const Input& input = Input::Current();
     if (input.WasPressed()) {

@@ -15,6 +15,8 @@ public:
     /// Every live hit box under a screen point, the frontmost first.
     static std::vector<HitBox*> HitBoxesAt(Vec2 screenPoint);
     static HitBox* FrontmostAt(Vec2 screenPoint);
+    /// Where the pointer is, in the own space of an object that a camera shows.
+    static Vec2 PointerIn(const Object& object);
 
     /// The hit box that the pointer is holding down, or null.
     HitBox* Pressed() const { return pressed.Get(); }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/graphics/Image.h"
+#include "runtime/graphics/TextStyle.h"
+
+namespace VeskGame {
+
+/// A text that is shaped, wrapped and shrunk to fit a box. Its lengths are canvas pixels, y up, from its centre.
+class TextBlock : public std::enable_shared_from_this<TextBlock> {
+public:
+    struct Request {
+        std::string text;
+        TextStyle style;
+        std::string languageTag;
+        /// A side of no length sets no limit.
+        Vec2 box{0};
+        /// Where shorter lines lie: 0 at the left, 1 at the right.
+        float alignment = 0.5f;
+
+        bool operator==(const Request&) const = default;
+    };
+
+    /// An image, and the rectangle over which one of its pixels is one pixel of the screen.
+    struct Picture {
+        Image image;
+        Rect where;
+    };
+
+    /// Equal requests share one block for as long as somebody holds it.
+    static std::shared_ptr<TextBlock> Of(const Request& request);
+
+    explicit TextBlock(Request request);
+    ~TextBlock();
+
+    /// The room that the lines take.
+    Vec2 Size() const { return size; }
+    float FontSize() const { return fontSize; }
+    /// True when it does not fit even at the smallest size, and so is cut short with an ellipsis.
+    bool Overflows() const { return overflows; }
+    bool HasMissingGlyphs() const;
+
+    /// Where a caret stands before that byte of the first line, and the byte nearest to such a place.
+    float CaretX(size_t byteIndex) const;
+    size_t ByteIndexAt(float x) const;
+
+    /// For that many screen pixels to a canvas pixel. The pixels are made only when they are first drawn.
+    std::shared_ptr<const Picture> PictureAt(float density);
+
+    const Request request;
+
+private:
+    struct Lines;
+
+    bool FitsAt(float trialSize);
+    void CutShort();
+    Vec2 LineOrigin(int line) const;
+    Rect InkBounds() const;
+    Pixels Rasterise(const Rect& where, float density) const;
+
+    std::unique_ptr<Lines> lines;
+    int lineCount = 0;
+    Vec2 size{0};
+    float fontSize = 0;
+    bool overflows = false;
+    std::weak_ptr<const Picture> lastPicture;
+};
+
+}  // namespace VeskGame

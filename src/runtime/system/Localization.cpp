@@ -1,0 +1,89 @@
+#include "runtime/system/Localization.h"
+
+#include <algorithm>
+
+#include "runtime/base/AppLocal.h"
+#include "runtime/base/Log.h"
+#include "runtime/system/Preferences.h"
+
+namespace VeskGame {
+namespace {
+
+constexpr auto PreferenceKey = "Language";
+constexpr auto DefaultLanguage = "English";
+
+}  // namespace
+
+Localization& Localization::Current() {
+    return AppLocal<Localization>();
+}
+
+std::string Localization::Get(const std::string& key) {
+    const std::string* text = Find(key);
+    return text ? *text : key;
+}
+
+bool Localization::Has(const std::string& key) {
+    return Find(key) != nullptr;
+}
+
+std::string Localization::Language() {
+    LoadOnFirstUse();
+    return languages ? (*languages)[selectedIndex].name : "";
+}
+
+std::string Localization::LanguageTag() {
+    const std::string* tag = Find("LanguageTag");
+    return tag ? *tag : "en";
+}
+
+std::vector<std::string> Localization::KnownLanguages() {
+    LoadOnFirstUse();
+    std::vector<std::string> names;
+    if (languages) {
+        std::ranges::transform(*languages, std::back_inserter(names), &LanguageTexts::name);
+    }
+    return names;
+}
+
+bool Localization::SetLanguage(const std::string& name) {
+    if (!loadFunctionVesk) {
+        return false;
+    }
+    hasTriedToLoad = true;
+    const auto provided = loadFunctionVesk();
+    if (!provided || provided->empty()) {
+        Log::Error("{}", provided ? "加载到到多国语言为空错误！" : "未加载到多国语言错误！");
+        return false;
+    }
+
+    const std::string earlier = languages ? Language() : Preferences::Get(PreferenceKey, DefaultLanguage);
+    auto chosen = std::ranges::find(*provided, name, &LanguageTexts::name);
+    if (chosen == provided->end()) {
+        chosen = std::ranges::find(*provided, earlier, &LanguageTexts::name);
+    }
+    // A remembered name that no language has any more gives the first one, and not a game of bare keys.
+    selectedIndex = chosen == provided->end() ? 0 : chosen - provided->begin();
+    languages = provided;
+    Preferences::Set(PreferenceKey, Language());
+    onLocalize();
+    return true;
+}
+
+void Localization::LoadOnFirstUse() {
+    if (!hasTriedToLoad) {
+        SetLanguage("");
+    }
+}
+
+const std::string* Localization::Find(const std::string& key) {
+    LoadOnFirstUse();
+    if (!languages) {
+        return nullptr;
+    }
+    const auto& texts = (*languages)[selectedIndex].texts;
+    const auto found = texts.find(key);
+    return found == texts.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+}  // namespace VeskGame

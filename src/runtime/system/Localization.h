@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/base/Callback.h"
+
+namespace VeskGame {
+
+/// The texts of one language, by key.
+struct LanguageTexts {
+    std::string name;
+    std::unordered_map<std::string, std::string> texts;
+};
+
+/// The provider of every language, in the order in which they are offered.
+using LoadFunctionVesk = std::function<std::shared_ptr<const std::vector<LanguageTexts>>()>;
+
+/// The selected language and its texts. The first look-up selects the language that the device remembers.
+class Localization {
+public:
+    static Localization& Current();
+
+    /// The key itself when it has no text.
+    std::string Get(const std::string& key);
+    bool Has(const std::string& key);
+
+    /// The selected language's name; empty while there are no texts.
+    std::string Language();
+    /// The selected language as a tag such as "zh-tw", which chooses among fonts and ways to break lines.
+    std::string LanguageTag();
+    std::vector<std::string> KnownLanguages();
+    /// Selects a language and remembers it. An unknown name keeps the selection. False when there are no texts.
+    bool SetLanguage(const std::string& name);
+
+    LoadFunctionVesk loadFunctionVesk;
+    /// Runs after a selection, for texts that were built in code. Labels with a key follow by themselves.
+    Event<> onLocalize;
+
+private:
+    void LoadOnFirstUse();
+    const std::string* Find(const std::string& key);
+
+    std::shared_ptr<const std::vector<LanguageTexts>> languages;
+    size_t selectedIndex = 0;
+    bool hasTriedToLoad = false;
+};
+
+}  // namespace VeskGame
