@@ -10,6 +10,7 @@
 #include "core/data/DBManager.h"
 #include "core/data/SendWhenSaved.h"
 #include "core/events/AppActionId.h"
+#include "core/services/ToolAudio.h"
 #include "economy/items/WareHouseProxy.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Saturating.h"
@@ -75,6 +76,8 @@ std::int64_t SecondsSince(std::int64_t time) {
 
 void AccountProxy::Setup() {
     RefreshQuality();
+    // The first scene's tune starts at the end of this frame, before the menu has asked for the switches.
+    UpdateAudio();
 }
 
 std::optional<AccountRow> AccountProxy::Account() const {
@@ -339,7 +342,13 @@ void AccountProxy::ChangePrintLog(bool isOn) {
     }
 }
 
-void AccountProxy::UpdateAudio() const {}
+void AccountProxy::UpdateAudio() const {
+    const ToolAudio* audio = ToolAudio::Instance();
+    if (const auto account = audio ? Account() : std::nullopt) {
+        audio->MuteSound(!account->IsSoundOnBool());
+        audio->MuteMusic(!account->IsMusicOnBool());
+    }
+}
 
 void AccountProxy::RefreshQuality() const {
     if (const auto account = Account()) {

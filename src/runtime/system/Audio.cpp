@@ -100,7 +100,8 @@ private:
     }
 
     /// Any variation but the one that was heard last.
-    const AudioSource& PickSource(const SoundGroup& group, const AudioSource* last) {
+    static const AudioSource& PickSource(const SoundGroup& group, const AudioSource* last) {
+        Random& random = Random::Cosmetic();
         const auto count = static_cast<int>(group.sources.size());
         const auto index = last ? last - group.sources.data() + 1 + random.Below(count - 1) : random.Below(count);
         return group.sources[index % count];
@@ -129,8 +130,6 @@ private:
         music = nextMusic;
     }
 
-    // Not the shared generator: whether a sound is played must not change how the game goes on.
-    Random random;
     double now = 0;
     std::map<const SoundGroup*, LastPlay> history;
     std::map<int, Voice> channels;

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
+#include "core/data/DBManager.h"
 #include "core/services/ToolAudio.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/Application.h"
 #include "runtime/scene/Stage.h"
 #include "runtime/scene/Templates.h"
 #include "runtime/system/Audio.h"
+#include "support/TemporaryFolder.h"
 
 namespace VeskGame {
 namespace {
@@ -14,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// An empty scene with the audio front in it.
 class ToolAudioTest : public testing::Test {
@@ -45,7 +50,8 @@ protected:
     }
 
     std::vector<std::string> heard;
-    Application app{{}, testing::TempDir()};
+    TemporaryFolder folder;
+    Application app{{}, folder.path};
 };
 
 TEST_F(ToolAudioTest, EffectsAndMusicAreSwitchedSeparatelyAndOutlastMutingAll) {
@@ -79,6 +85,24 @@ TEST_F(ToolAudioTest, ASecondFrontGivesWayAndSwitchedOffMusicStaysUnheard) {
     EXPECT_THAT(heard, ElementsAre("MusicMenu"));
 }
 
+TEST_F(ToolAudioTest, TheSavedSwitchesHoldFromTheFirstFrame) {
+    Add("{name: GlobalVariables, GlobalVariables: {}}");
+    Add("{name: Music, Music: {group: MusicMenu}}");
+    DBManager::Instance().Setup();
+    auto account = SaveDB().Table<ClientRWTableAccount>().First().value();
+    account.IsMusicOn = 0;
+    ASSERT_TRUE(SaveDB().Update(account));
+
+    DataProxyManager::Instance().RegisterProxy(std::make_unique<AccountProxy>());
+    RunFrames(10);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(Listen(), ElementsAre("Sceam"));
+
+    GetProxy<AccountProxy>()->SwitchMusic();
+    GetProxy<AccountProxy>()->SwitchSound();
+    EXPECT_THAT(Listen(), ElementsAre("MusicMenu"));
+}
+
 TEST_F(ToolAudioTest, ASoundOfATemplatePlaysOnceForEachShowingThatOutlastsItsDelay) {
     Object& star = *Add("{name: Star, Sound: {group: Star1, delay: 0.35}}");
     for (const int framesShown : {10, 3, 3, 4}) {
@@ -97,6 +121,12 @@ TEST_F(ToolAudioTest, AnUnknownSoundIsAFaultInATemplateButNotInPlay) {
     EXPECT_EQ(logged, "");
     EXPECT_FALSE(Add("name: Star\nSound: {group: Blink}"));
     EXPECT_THAT(logged, HasSubstr(":2: unknown sound 'Blink'"));
+}
+
+TEST_F(ToolAudioTest, EverySoundThatATemplateOrASceneNamesExists) {
+    Log::AddListener([](const LogEntry& entry) { EXPECT_THAT(entry.message, Not(HasSubstr("unknown sound"))); });
+    std::ranges::for_each(Templates::AllPaths(), Templates::Build);
+    std::ranges::for_each(Templates::AllScenes(), Templates::BuildScene);
 }
 
 }  // namespace
