@@ -5,6 +5,7 @@
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/MissionProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
+#include "play/levels/BattleProxy.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame {
@@ -14,6 +15,7 @@ void DataProxyManager::Setup() {
     RegisterProxy(std::make_unique<AccountProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
     RegisterProxy(std::make_unique<CloudArchiveProxy>());
+    RegisterProxy(std::make_unique<BattleProxy>());
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());
 }
