@@ -6,6 +6,7 @@
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/graphics/Overlay.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/scene/Dispatcher.h"
 #include "runtime/scene/Routine.h"
@@ -117,6 +118,7 @@ void Application::Layout() {
 
 DrawList Application::Draw() {
     DrawList list = DrawList::OfStage();
+    Overlay::DrawOver(list);
     return list;
 }
 
