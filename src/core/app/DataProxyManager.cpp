@@ -1,6 +1,7 @@
 #include "core/app/DataProxyManager.h"
 
 #include "core/account/AccountProxy.h"
+#include "core/ui/UIResProxy.h"
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/MissionProxy.h"
@@ -12,6 +13,7 @@ namespace VeskGame {
 
 void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
+    RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
     RegisterProxy(std::make_unique<CloudArchiveProxy>());

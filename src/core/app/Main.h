@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/app/ToolSingletonMono.h"
+
+namespace VeskGame {
+
+/// The game's entry: it sets up the managers, asks before quitting, and saves on pause and quit.
+class Main : public ToolSingletonMono<Main> {
+public:
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnTick() override;
+    void OnAppPause(bool isPaused) override;
+    void OnAppQuit() override;
+
+private:
+    void SetupManagers();
+    void AnnounceReady();
+};
+
+}  // namespace VeskGame

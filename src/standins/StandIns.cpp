@@ -1,0 +1,7 @@
+#include "standins/StandIns.h"
+
+namespace VeskGame {
+
+void ProvideStandIns() {}
+
+}  // namespace VeskGame
