@@ -1,7 +1,6 @@
 #include "core/common/GlobalVariables.h"
 
 #include "BuildSettings.h"
-#include "core/common/GameTime.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Random.h"
 #include "runtime/scene/Application.h"
@@ -98,7 +97,6 @@ void GlobalVariables::Fields(FieldList& fields) {
 }
 
 void GlobalVariables::Setup() {
-    NoteStartTime();
     Random::Shared().Seed(ClockTicks());
 
     const AppInfo& info = Application::Current().info;
