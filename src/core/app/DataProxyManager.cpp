@@ -5,6 +5,8 @@
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/MissionProxy.h"
+#include "online/ads/AdsProxy.h"
+#include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/base/Log.h"
@@ -15,9 +17,11 @@ void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
     RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
+    RegisterProxy(std::make_unique<AdsProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
     RegisterProxy(std::make_unique<CloudArchiveProxy>());
     RegisterProxy(std::make_unique<BattleProxy>());
+    RegisterProxy(std::make_unique<AnalyticsProxy>());
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());
 }

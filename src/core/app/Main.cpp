@@ -11,6 +11,9 @@
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
 #include "core/ui/UIController.h"
+#include "online/ads/AdsManager.h"
+#include "online/analytics/AppsFlyerManager.h"
+#include "online/analytics/FacebookManager.h"
 #include "online/net/NetEngine.h"
 #include "online/platform/ToolCrossPlatform.h"
 #include "online/promotion/Downloader.h"
@@ -57,6 +60,7 @@ void Main::OnBegin() {
 
 void Main::SetupManagers() {
     SetupWithTimer<GlobalVariables>();
+    SetupWithTimer<AppsFlyerManager>();
     SetupWithTimer<ToolCrossPlatform>();
     SetupWithTimer<DBManager>();
     SetupWithTimer<DataProxyManager>();
@@ -65,6 +69,8 @@ void Main::SetupManagers() {
     SetupWithTimer<NetEngine>();
     SetupWithTimer<SceneLoader>();
     SetupWithTimer<Downloader>();
+    SetupWithTimer<AdsManager>();
+    SetupWithTimer<FacebookManager>();
 }
 
 void Main::AnnounceReady() {

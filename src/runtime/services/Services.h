@@ -18,4 +18,11 @@ Interface* Find() {
     return AppLocal<std::shared_ptr<Interface>>().get();
 }
 
+/// For an interface whose own body does nothing: that body serves where the platform has no such service.
+template <class Interface>
+Interface& Get() {
+    Interface* service = Find<Interface>();
+    return service ? *service : AppLocal<Interface>();
+}
+
 }  // namespace VeskGame::Services
