@@ -5,6 +5,7 @@
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/MissionProxy.h"
+#include "economy/rooms/BuildingProxy.h"
 #include "online/ads/AdsProxy.h"
 #include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
@@ -24,6 +25,7 @@ void DataProxyManager::Setup() {
     RegisterProxy(std::make_unique<AnalyticsProxy>());
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());
+    RegisterProxy(std::make_unique<BuildingProxy>());
 }
 
 void DataProxyManager::RegisterProxy(std::unique_ptr<DataProxyBase> proxy) {

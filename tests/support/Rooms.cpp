@@ -1,0 +1,32 @@
+#include "support/Rooms.h"
+
+#include "core/app/DataProxyManager.h"
+#include "core/app/SceneLoader.h"
+#include "core/common/GameTime.h"
+#include "core/common/GlobalConsts.h"
+#include "core/data/DBManager.h"
+#include "core/data/tables/ClientRWTableBuildRoom.h"
+#include "economy/rooms/BuildingProxy.h"
+
+namespace VeskGame {
+
+void EnterRooms(Harness& game, const std::function<void()>& prepare) {
+    game.Boot(prepare);
+    ChangeScene(GlobalConsts::Scene_Building);
+    game.RunUntil([&game] { return game.IsShown("Window_Building"); });
+    game.RunFrames(5);
+}
+
+void SaveCurrentRoom(const std::string& roomId) {
+    auto current = SaveDB().Table<ClientRWTableBuildRoom>().First().value();
+    current.RoomId = roomId;
+    SaveDB().Update(current);
+}
+
+void SavePiece(const std::string& roomId, const std::string& furnitureId, bool isDone) {
+    const auto offer = GetProxy<BuildingProxy>()->GetFurnitureRO(roomId, furnitureId);
+    const int charm = offer ? offer->Charm : 0;
+    SaveDB().Insert(ClientRWTableBuildFurniture::Create(furnitureId, roomId, charm, PhoneSec(), isDone ? 1 : 0));
+}
+
+}  // namespace VeskGame
