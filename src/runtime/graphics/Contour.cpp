@@ -1,5 +1,6 @@
 #include "runtime/graphics/Contour.h"
 
+#include "runtime/graphics/Camera.h"
 #include "runtime/scene/FieldList.h"
 
 namespace VeskGame {
@@ -47,8 +48,13 @@ Rect Contour::Bounds() const {
     return corners.empty() ? Rect::Around(Vec2(0), Vec2(2 * PixelsPerUnit)) : InPixels(corners, Vec2(1)).Bounds();
 }
 
-Affine Contour::ToWorld(float unitsPerPixel) const {
-    return Owner().WorldTransform() * Affine::From(Vec2(0), 0, unitsPerPixel / StretchOf(Owner()));
+float Contour::UnitsPerPixel() const {
+    const Camera* camera = Camera::Of(Owner());
+    return camera ? camera->UnitsPerPixel() : 1 / PixelsPerUnit;
+}
+
+Affine Contour::ToWorld() const {
+    return Owner().WorldTransform() * Affine::From(Vec2(0), 0, UnitsPerPixel() / StretchOf(Owner()));
 }
 
 }  // namespace VeskGame

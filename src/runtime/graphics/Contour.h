@@ -24,8 +24,10 @@ public:
     const Shape& Stretched();
     /// The bounds at scale 1, in canvas pixels.
     Rect Bounds() const;
+    /// The length of a canvas pixel under the camera that shows the contour.
+    float UnitsPerPixel() const;
     /// From the pixels of `Stretched` to the world.
-    Affine ToWorld(float unitsPerPixel) const;
+    Affine ToWorld() const;
 
 private:
     /// None for the circle of radius 1.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/graphics/Camera.h"
 #include "runtime/scene/FieldList.h"
 
 namespace VeskGame {
@@ -46,17 +45,12 @@ Rect ContourPaint::WorldBounds() const {
     return Owner().WorldTransform() * Box();
 }
 
-float ContourPaint::UnitsPerPixel() const {
-    const Camera* camera = Camera::Of(Owner());
-    return camera ? camera->UnitsPerPixel() : 1 / Contour::PixelsPerUnit;
-}
-
 Rect ContourPaint::Box() const {
-    return Affine::From(Vec2(0), 0, Vec2(UnitsPerPixel())) * contour->Bounds();
+    return Affine::From(Vec2(0), 0, Vec2(contour->UnitsPerPixel())) * contour->Bounds();
 }
 
 Affine ContourPaint::FromContour() const {
-    return Owner().WorldTransform().Inverse() * contour->ToWorld(UnitsPerPixel());
+    return Owner().WorldTransform().Inverse() * contour->ToWorld();
 }
 
 }  // namespace VeskGame

@@ -28,7 +28,6 @@ protected:
     /// `edge` is the width, in the contour's pixels, over which an edge must fade to look smooth on this screen.
     virtual Mesh Build(const Contour::Shape& shape, float edge) const = 0;
 
-    float UnitsPerPixel() const;
     /// The contour's box in this object's space.
     Rect Box() const;
     /// From the contour's pixels to this object's space.

@@ -1,0 +1,38 @@
+#include "play/shapes/WidgetHunterTarget.h"
+
+#include "core/common/GlobalVariables.h"
+#include "runtime/physics/Collider.h"
+#include "runtime/scene/ComponentRegistry.h"
+#include "runtime/scene/Time.h"
+
+namespace VeskGame {
+namespace {
+
+constexpr float HoldSeconds = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(WidgetHunterTarget);
+
+void WidgetHunterTarget::OnTriggerEnter(Collider& other) {
+    if (auto* target = other.Owner().GetComponent<WidgetPreyTarget>()) {
+        ResetPrey();
+        GotPrey = target;
+    }
+}
+
+void WidgetHunterTarget::ResetPrey() {
+    WidgetHunterBase::ResetPrey();
+    GotPreyTime = 0;
+}
+
+void WidgetHunterTarget::OnHunterUpdate() {
+    if (!GotPrey) {
+        return;
+    }
+    const float offset = glm::length(Vec2(GotPrey->Owner().WorldPosition() - Owner().WorldPosition()));
+    GotPreyTime = offset <= Settings().TargetGotMaxOffset ? GotPreyTime + Time::Delta() : 0;
+    SetIsGotPrey(GotPreyTime >= HoldSeconds);
+}
+
+}  // namespace VeskGame

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "play/shapes/WidgetHunterBase.h"
+
+namespace VeskGame {
+
+/// Holds a target once its shape has stayed on the target's centre for a moment.
+class WidgetHunterTarget : public WidgetHunterBase {
+public:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider&) override { ResetPrey(); }
+    void ResetPrey() override;
+
+    float GotPreyTime = 0;
+
+private:
+    void OnHunterUpdate() override;
+};
+
+}  // namespace VeskGame
