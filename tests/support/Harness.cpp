@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
 #include "core/app/GameInfo.h"
+#include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/ui/UIController.h"
 #include "runtime/base/Strings.h"
@@ -73,6 +76,19 @@ void Harness::Boot(const std::function<void()>& prepare) {
     RunFrames(2);
     RunUntil([] { return !IsPanelOpening(PanelId::Window_Loading); });
     RunFrames(2);
+}
+
+void Harness::BootToMenu(const std::function<void()>& prepare) {
+    Boot([&] {
+        GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
+            account.BattleCount = std::max(account.BattleCount, 1);
+            account.SubscriptionTime = PhoneSec();
+        });
+        if (prepare) {
+            prepare();
+        }
+    });
+    CloseDialog(PanelId::Dialog_DailyBonus);
 }
 
 void Harness::BootEmpty() {

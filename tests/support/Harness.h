@@ -29,6 +29,8 @@ public:
     /// Starts the game and runs it until its first window is up. `prepare` runs once the managers and proxies are
     /// set up and before anything is shown, which is the moment to change the save or the settings.
     void Boot(const std::function<void()>& prepare = {});
+    /// Starts as a player who has played before, and stops at the menu with nothing over it.
+    void BootToMenu(const std::function<void()>& prepare = {});
     /// Starts the runtime alone, with the two cameras and nothing else.
     void BootEmpty();
     /// Starts a program's first scene, and runs no frame.

@@ -1,6 +1,7 @@
 #include "core/app/DataProxyManager.h"
 
 #include "core/account/AccountProxy.h"
+#include "core/menu/LoginProxy.h"
 #include "core/ui/UIResProxy.h"
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
@@ -18,6 +19,7 @@ void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
     RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
+    RegisterProxy(std::make_unique<LoginProxy>());
     RegisterProxy(std::make_unique<AdsProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
     RegisterProxy(std::make_unique<CloudArchiveProxy>());

@@ -57,7 +57,8 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 std::string Object::PathInScene() const {
-    return parent && parent->parent ? parent->PathInScene() + "/" + name : name;
+    const std::string above = parent && parent->parent ? parent->PathInScene() : "";
+    return above.empty() ? name : above + "/" + name;
 }
 
 Object& Object::AddChild(std::string childName) {

@@ -24,7 +24,7 @@ constexpr const char* Hint = TableConsts::Item_Id_Hint;
 class PlayerAccount : public Game {
 protected:
     void SetUp() override {
-        Boot();
+        BootToMenu();
         Proxy().SaveAccount({.Account = Stored().Account, .Coin = 50, .Hint = 2, .GoldHint = 1});
         changes.emplace(AppActionId::RESOURCE_CHANGED);
     }
@@ -134,7 +134,7 @@ TEST_F(PlayerAccount, ASwitchTakesAnythingButOneForOffAndOutlastsARestart) {
     Proxy().ChangeAccount([](Row& account) { account.IsQualityOn = 2; });
     Proxy().SwitchQuality();
     EXPECT_EQ(Stored().IsQualityOn, 1);
-    Restart();
+    BootToMenu();
     EXPECT_EQ(Screen::AntiAliasing(), 2);
     Proxy().SwitchQuality();
     EXPECT_EQ(Screen::AntiAliasing(), 0);

@@ -21,7 +21,7 @@ constexpr int Day = 86400;
 class Inventory : public Game {
 protected:
     void SetUp() override {
-        Boot();
+        BootToMenu();
         changes.emplace(AppActionId::WAREHOUSE_CHANGED);
     }
 
