@@ -6,6 +6,7 @@
 #include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
+#include "core/diagnostics/ToolOutLog.h"
 #include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
 #include "core/services/ToolLang.h"
@@ -60,6 +61,7 @@ void Main::OnBegin() {
 
 void Main::SetupManagers() {
     SetupWithTimer<GlobalVariables>();
+    SetupWithTimer<ToolOutLog>();
     SetupWithTimer<AppsFlyerManager>();
     SetupWithTimer<ToolCrossPlatform>();
     SetupWithTimer<DBManager>();
