@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include "bake/ArtJobs.h"
 #include "bake/art/AtlasPage.h"
 #include "bake/art/Sheet.h"
+#include "support/TemporaryFolder.h"
 
 namespace VeskGame::Bake {
 namespace {
@@ -16,8 +16,6 @@ using Rgba = std::array<std::uint8_t, 4>;
 
 class ArtBake : public testing::Test {
 protected:
-    ~ArtBake() override { std::filesystem::remove_all(folder); }
-
     /// The body begins on line 2.
     void WriteSheet(const std::string& body) const {
         const std::string opening = R"(<svg xmlns="http://www.w3.org/2000/svg" data-folder="Toy/">)";
@@ -41,7 +39,8 @@ protected:
         return pixels.at((y >> level) * image.width + (x >> level));
     }
 
-    const Path folder = std::filesystem::temp_directory_path() / fmt::format("tovalin-art-{}", getpid());
+    const TemporaryFolder temporary;
+    const Path folder = temporary.path;
     const Path shared = folder / "art/shared.svg";
     const Path sheet = folder / "art/box/toys.svg";
 };
