@@ -11,6 +11,7 @@
 #include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
 #include "play/levels/BattleProxy.h"
+#include "play/tutorial/TutorialProxy.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame {
@@ -25,6 +26,7 @@ void DataProxyManager::Setup() {
     RegisterProxy(std::make_unique<CloudArchiveProxy>());
     RegisterProxy(std::make_unique<BattleProxy>());
     RegisterProxy(std::make_unique<AnalyticsProxy>());
+    RegisterProxy(std::make_unique<TutorialProxy>());
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());
     RegisterProxy(std::make_unique<BuildingProxy>());

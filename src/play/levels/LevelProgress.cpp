@@ -2,6 +2,7 @@
 
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
+#include "online/analytics/AnalyticsProxy.h"
 #include "runtime/base/EnumNames.h"
 #include "runtime/base/Log.h"
 
@@ -119,6 +120,7 @@ bool LevelProgress::UnlockLevel(GateTypes type, const std::string& chapterId, in
     if (!CreateLevelArchive(row)) {
         return false;
     }
+    AnalyticsProxy::LogEventLevel(type, chapterId, num);
     Log::Info("关卡解锁成功，新建存档！{}", Describe(type, chapterId, num));
     return true;
 }

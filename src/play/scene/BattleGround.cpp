@@ -1,0 +1,33 @@
+#include "play/scene/BattleGround.h"
+
+#include "core/common/Coordinates.h"
+#include "core/events/MessageBus.h"
+#include "play/shapes/WidgetShapeItem.h"
+#include "runtime/physics/Collider.h"
+#include "runtime/scene/FieldList.h"
+
+namespace VeskGame {
+
+REGISTER_COMPONENT(BattleGround);
+
+void BattleGround::Fields(FieldList& fields) {
+    fields.Add("groundRoot", groundRoot);
+}
+
+void BattleGround::OnBegin() {
+    AddAction(AppActionId::BATLLE_LEVEL_CHANGED, this, &BattleGround::OnLevelChanged, true);
+    AddAction(AppActionId::BATLLE_LEVEL_RESTART, this, &BattleGround::OnLevelRestart);
+    AddAction(AppActionId::BATTLE_PLAY_FAIL_WAIT, this, &BattleGround::OnPlayFailWait);
+    AddAction(AppActionId::BATTLE_PLAY_SUCC, this, &BattleGround::OnPlaySucc);
+    FitBattleEdgeTop(*groundRoot);
+}
+
+void BattleGround::OnTriggerEnter(Collider& other) {
+    const Ref<WidgetShapeItem> shape = other.Owner().GetComponent<WidgetShapeItem>();
+    if (IsChecking && shape && shape->ParamData->BodyType == TableConsts::BodyTypes::Dynamic) {
+        IsChecking = false;
+        SendAction(AppActionId::BATTLE_SHAPE_GROUND_COLLIDER, shape);
+    }
+}
+
+}  // namespace VeskGame

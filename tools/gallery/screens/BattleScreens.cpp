@@ -1,0 +1,72 @@
+#include "gallery/GalleryScreen.h"
+#include "support/LevelPlayer.h"
+
+namespace VeskGame {
+namespace {
+
+const LevelSketch::Shape Platform{ShapeIds::Stone, {0, -4.5f}, {3.5f, 0.5f}};
+
+const LevelSketch Bridge{.fixed = {{ShapeIds::Stone, {-2, -4}, {1, 0.8f}}, {"30200003", {2, -4}, {1.1f, 0.8f}}},
+                         .tray = {{ShapeIds::Box, {0, -2.8f}, {3.2f, 0.4f}},
+                                  {ShapeIds::Box, {-1.2f, -1.4f}},
+                                  {"30100008", {1.2f, -1.4f}, {1.1f, 1}},
+                                  {ShapeIds::Box, {0, 0}, {2.2f, 0.4f}},
+                                  {"30100003", {0, 1.4f}, {1.2f, 1}}}};
+
+LevelSketch Crowd() {
+    LevelSketch level{.fixed = {Platform}};
+    for (int index = 0; index < 12; ++index) {
+        const Vec2 scale{0.6f + 0.4f * static_cast<float>(index % 4), 0.5f + 0.25f * static_cast<float>(index % 3)};
+        level.tray.push_back({fmt::format("3010000{}", index % 9 + 1), {0, 0}, scale, index == 9 ? 90.0f : 0});
+    }
+    return level;
+}
+
+}  // namespace
+
+GALLERY_SCREEN(BattleHolding) {
+    LevelPlayer player(game);
+    player.EnterLevel(Bridge);
+    player.DropAll({player.Solution()[0], player.Solution()[1]}, 8s);
+    player.Hold({1.3f, 1});
+}
+
+GALLERY_SCREEN(BattleHint) {
+    LevelPlayer player(game);
+    player.EnterLevel(Bridge);
+    game.Tap("Hint/Button");
+    player.Drop(player.Solution()[0]);
+}
+
+GALLERY_SCREEN(BattleFullTray) {
+    LevelPlayer{game}.EnterLevel(Crowd());
+}
+
+GALLERY_SCREEN(BattleTrayOnTheRight) {
+    game.screenSize = {1080, 2400};
+    game.topInset = 100;
+    LevelPlayer{game}.EnterLevel(Bridge);
+    game.Tap("ToRight");
+}
+
+GALLERY_SCREEN(BattleSplash) {
+    LevelPlayer player(game);
+    player.EnterLevel(Bridge);
+    player.Drop({-2, -2});
+    player.Drop({4.4f, -4.9f});
+    game.RunFor(0.3s);
+}
+
+GALLERY_SCREEN(BattleMeteorites) {
+    LevelPlayer player(game);
+    player.EnterLevel(LevelSketch{.fixed = {Platform},
+                                  .tray = {{ShapeIds::Egg, {0, -3.3f}, Vec2(0.7f)},
+                                           {ShapeIds::Box, {-1.5f, -3}, {0.5f, 1}},
+                                           {ShapeIds::Box, {1.5f, -3}, {0.5f, 1}},
+                                           {"30100003", {0, -1.2f}, {2.6f, 0.8f}}},
+                                  .meteoriteHard = 2});
+    player.DropAll(player.Solution());
+    game.RunFor(1.5s);
+}
+
+}  // namespace VeskGame
