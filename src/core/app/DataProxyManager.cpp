@@ -11,6 +11,7 @@
 #include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
 #include "play/levels/BattleProxy.h"
+#include "play/lobby/LobbyProxy.h"
 #include "play/tutorial/TutorialProxy.h"
 #include "runtime/base/Log.h"
 
@@ -21,6 +22,7 @@ void DataProxyManager::Setup() {
     RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
     RegisterProxy(std::make_unique<LoginProxy>());
+    RegisterProxy(std::make_unique<LobbyProxy>());
     RegisterProxy(std::make_unique<AdsProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
     RegisterProxy(std::make_unique<CloudArchiveProxy>());

@@ -12,4 +12,10 @@ GALLERY_SCREEN(Loading) {
     OpenSceneLoading({});
 }
 
+GALLERY_SCREEN(MenuWithFrameRate) {
+    game.BootToMenu();
+    OpenDialog(PanelId::Attach_FPS);
+    game.RunFor(2s);
+}
+
 }  // namespace VeskGame

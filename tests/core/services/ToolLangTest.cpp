@@ -1,0 +1,50 @@
+#include "core/common/DurationTexts.h"
+#include "core/services/ToolLang.h"
+#include "runtime/system/Preferences.h"
+#include "support/Game.h"
+
+namespace VeskGame {
+namespace {
+
+class Texts : public Game {
+protected:
+    void SetUp() override { BootToMenu(); }
+};
+
+TEST_F(Texts, AFirstStartIsInEnglishAndAChosenLanguageLasts) {
+    EXPECT_EQ(ToolLang::GetMsg("Language"), "English");
+    EXPECT_EQ(ToolLang::Instance().GetSystemLangToPopKey(), "English");
+    EXPECT_THAT(ToolLang::Instance().DumpInfo(), testing::HasSubstr("支持语言数量=14 种类=English "));
+
+    Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn("DE"));
+    Localization::Current().SetLanguage("Klingon");
+    EXPECT_EQ(Preferences::Get("Language"), "Deutsch");
+    BootToMenu();
+    EXPECT_EQ(ToolLang::GetMsg("Language"), "Deutsch");
+}
+
+TEST_F(Texts, AKeyWithoutTextShowsItselfAndMalformedPlaceholdersStayAsTheyAre) {
+    EXPECT_EQ(ToolLang::GetMsg(""), "");
+    EXPECT_EQ(ToolLang::GetMsg("LANG_Nothing"), "LANG_Nothing");
+    EXPECT_FALSE(ToolLang::IsLocalized("LANG_Nothing"));
+    EXPECT_EQ(ToolLang::GetMsg("{2}{0}{1}", "{1}", 2, 'c'), "c{1}2");
+    for (const char* malformed : {"{0", "a } b", "{1}", "{name}"}) {
+        EXPECT_EQ(ToolLang::GetMsg(malformed, 1), malformed);
+    }
+}
+
+TEST_F(Texts, DurationsTakeTheShortestFormAndRentsRoundUp) {
+    const std::pair<int, const char*> clocks[] = {
+        {3599, "59:59"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {86400, "01:00:00:00"}, {90061, "01:01:01:01"},
+    };
+    for (const auto& [seconds, text] : clocks) {
+        EXPECT_EQ(ToClock(seconds), text);
+    }
+    EXPECT_EQ(ToClockMMSS(3725), "02:05");
+    EXPECT_EQ(ToRentMsg(3601), "Hours left: 2");
+    EXPECT_EQ(ToRentMsg(86400), "Days left: 1");
+    EXPECT_EQ(ToRentMsg(86401), "Days left: 2");
+}
+
+}  // namespace
+}  // namespace VeskGame
