@@ -10,6 +10,7 @@
 #include "online/ads/AdsProxy.h"
 #include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
+#include "online/ranking/RankingProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "play/lobby/LobbyProxy.h"
 #include "play/tutorial/TutorialProxy.h"
@@ -32,6 +33,7 @@ void DataProxyManager::Setup() {
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());
     RegisterProxy(std::make_unique<BuildingProxy>());
+    RegisterProxy(std::make_unique<RankingProxy>());
 }
 
 void DataProxyManager::RegisterProxy(std::unique_ptr<DataProxyBase> proxy) {

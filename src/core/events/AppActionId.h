@@ -75,8 +75,8 @@ inline constexpr Id BUILDING_FURNITURE_DONE = "BUILDING_FURNITURE_DONE";        
 inline constexpr Id BUILDING_SETUP_CAMERA_TOUCH = "BUILDING_SETUP_CAMERA_TOUCH";  // Ref<Object>
 inline constexpr Id BUILDING_RESET_CAMERA = "BUILDING_RESET_CAMERA";
 
-inline constexpr Id RANKING_SELECT_COUNTRY = "RANKING_SELECT_COUNTRY";    // Ref<WidgetCountryListItem>
-inline constexpr Id RANKING_SELECT_HEADICON = "RANKING_SELECT_HEADICON";  // Ref<WidgetHeadIconListItem>
+inline constexpr Id RANKING_SELECT_COUNTRY = "RANKING_SELECT_COUNTRY";    // Ref<WidgetCodeListItem>
+inline constexpr Id RANKING_SELECT_HEADICON = "RANKING_SELECT_HEADICON";  // Ref<WidgetCodeListItem>
 
 inline constexpr Id EDITOR_MODE_FAIL = "EDITOR_MODE_FAIL";  // Callback<>
 inline constexpr Id EDITOR_MODE_CHANGED = "EDITOR_MODE_CHANGED";

@@ -1,0 +1,111 @@
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
+#include "online/OnlineGame.h"
+#include "online/net/NetBodyRankingDownload.h"
+
+namespace VeskGame {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int First = 100040;
+constexpr int Second = 100050;
+constexpr int Third = 100060;
+
+class NetClient : public OnlineGame {
+protected:
+    void SetUp() override { BootToMenu(); }
+
+    /// From the foreground pool, which the game itself leaves alone.
+    static HttpActionItem* Slot(int action) { return GetNetActionFg(action, NetBodyReqRankingDownload::Create()); }
+
+    HttpDelegate Record() {
+        return [this](HttpActionItem& slot) {
+            outcomes.push_back(slot.IsSucc ? slot.ResReply->Text() : slot.IsTimeOut ? "timed out" : "failed");
+        };
+    }
+
+    void AwaitOutcomes(size_t count) {
+        Await([=, this] { return outcomes.size() >= count; });
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(NetClient, PostsTheExactEnvelopeAndLogsItWithoutThePassword) {
+    GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
+        account.AccountId = "12";
+        account.Password = "secret";
+    });
+    server.On(First, {R"({"password":"new secret"})"});
+    Slot(First)->Send(Record());
+    AwaitOutcomes(1);
+
+    EXPECT_THAT(server.Received(First),
+                ElementsAre(R"({"action":100040,"isTest":false,)"
+                            R"("meta":{"accountId":"12","password":"secret","version":100,"platform":1},"msg":{}})"));
+    EXPECT_THAT(outcomes, ElementsAre(R"({"password":"new secret"})"));
+    EXPECT_EQ(CountInLog(R"(发送数据={"action":100040,"isTest":false,"meta":{"accountId":"12","version":100,)"), 1);
+    EXPECT_EQ(CountInLog("secret"), 0);
+}
+
+TEST_F(NetClient, APoolCarriesTwoActionsAtOnceAndThenReusesItsFirstIdleSlot) {
+    HttpActionItem* first = Slot(First);
+    first->Send(Record());
+    EXPECT_EQ(Slot(First), nullptr);
+    EXPECT_EQ(CountInLog("网络请求已经在发送中!100040"), 1);
+
+    Slot(Second)->Send(Record());
+    EXPECT_EQ(Slot(Third), nullptr);
+    ExpectError("已经超过同时可发送的最大请求错误！NetActionData ActionId=100060 ReturnMsgId=0 Datas=0");
+
+    AwaitOutcomes(2);
+    EXPECT_THAT(outcomes, ElementsAre("failed", "failed"));
+    EXPECT_EQ(Slot(Third), first);
+    EXPECT_EQ(first->Owner().name, "100060");
+}
+
+TEST_F(NetClient, TimesOutAfterTwentySecondsOfFramesAndNeverSeesTheLateReply) {
+    server.On(First, {"late"});
+    server.Hold();
+    Slot(First)->Send(Record());
+    Await([&] { return !server.Received(First).empty(); });
+    RunFor(17.5s);
+    EXPECT_TRUE(outcomes.empty());
+    RunFor(2.6s);
+    EXPECT_THAT(outcomes, ElementsAre("timed out"));
+
+    server.Release();
+    server.On(Second, {"next"});
+    Slot(Second)->Send(Record());
+    AwaitOutcomes(2);
+    EXPECT_THAT(outcomes, ElementsAre("timed out", "next"));
+}
+
+TEST_F(NetClient, ASlotCanBeSentAgainFromItsOwnCallback) {
+    server.On(First, {"again"});
+    Slot(First)->Send([this](HttpActionItem& slot) { slot.Send(Record()); });
+    AwaitOutcomes(1);
+    RunFor(21s);
+    EXPECT_THAT(outcomes, ElementsAre("again"));
+    EXPECT_EQ(server.Received(First).size(), 2u);
+}
+
+TEST_F(NetClient, RefusesAnythingButOneRequestBody) {
+    HttpActionItem& slot = *Slot(First);
+    slot.AddData(NetBodyReqRankingDownload::Create());
+    slot.Send(Record());
+    ExpectError("填充请求body数量错误！100040 count=2");
+    slot.CleanDatas();
+    slot.Send(Record());
+    ExpectError("count=0");
+    slot.AddData(std::make_shared<NetBodyResRankingDownload>());
+    slot.Send(Record());
+    ExpectError("填充请求body格式错误！100040");
+
+    ExpectError("数据格式验证失败！100040");
+    EXPECT_FALSE(slot.IsSending());
+}
+
+}  // namespace
+}  // namespace VeskGame
