@@ -68,7 +68,7 @@ public:
 
     template <class List>
     bool InsertAll(List&& records) {
-        return WriteEach(records, [this](auto& record) { return Insert(record); });
+        return WriteEach(records, [this](auto& record) { return this->Insert(record); });
     }
 
     template <class Record>

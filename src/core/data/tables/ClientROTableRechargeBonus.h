@@ -3,40 +3,19 @@
 #include <string>
 
 #include "core/data/sql/Row.h"
-#include "core/data/tables/RewardSlot.h"
+#include "core/data/tables/RewardColumns.h"
 
 namespace VeskGame {
 
 /// One tier of rewards for the sum of all purchases.
-struct ClientROTableRechargeBonus {
+struct ClientROTableRechargeBonus : RewardColumns {
     std::string Id;
     /// The account's `Recharge` that the tier needs.
     int DrawPrice = 0;
-    std::string Reward1;
-    int Reward1Amount = 0;
-    std::string Reward2;
-    int Reward2Amount = 0;
-    std::string Reward3;
-    int Reward3Amount = 0;
-    std::string Reward4;
-    int Reward4Amount = 0;
-
-    RewardSlots Rewards() const {
-        return {{Reward1, Reward1Amount}, {Reward2, Reward2Amount}, {Reward3, Reward3Amount}, {Reward4, Reward4Amount}};
-    }
 
     Sql::Row Columns() {
-        return {"ClientROTableRechargeBonus",
-                {{"Id", Id, Sql::Key::Primary},
-                 {"DrawPrice", DrawPrice},
-                 {"Reward1", Reward1},
-                 {"Reward1Amount", Reward1Amount},
-                 {"Reward2", Reward2},
-                 {"Reward2Amount", Reward2Amount},
-                 {"Reward3", Reward3},
-                 {"Reward3Amount", Reward3Amount},
-                 {"Reward4", Reward4},
-                 {"Reward4Amount", Reward4Amount}}};
+        return WithRewardColumns(
+            {"ClientROTableRechargeBonus", {{"Id", Id, Sql::Key::Primary}, {"DrawPrice", DrawPrice}}});
     }
 };
 
