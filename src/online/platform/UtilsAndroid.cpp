@@ -18,7 +18,7 @@ T As(const JavaValue& value) {
 }  // namespace
 
 void UtilsAndroid::Setup() {
-    Log::Info("加载跨平台逻辑{}", TAG);
+    Log::Info("加载跨平台逻辑Android");
     LoadActivity();
     LoadScreenInfo();
     LoadCloudArchive();

@@ -22,7 +22,7 @@ private:
         float seconds = 0;
     };
 
-    static std::vector<Frame> Decode(const std::string& gif);
+    void Load(const Path& file);
 
     Path playing;
     std::vector<Frame> frames;

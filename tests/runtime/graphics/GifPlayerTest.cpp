@@ -1,9 +1,12 @@
 #include "bake/server/GifWriter.h"
+#include "runtime/graphics/GifDecoder.h"
 #include "runtime/graphics/GifPlayer.h"
 #include "support/Game.h"
 
 namespace VeskGame {
 namespace {
+
+using namespace std::string_view_literals;
 
 class Gif : public EmptyScene {
 protected:
@@ -50,14 +53,28 @@ TEST_F(Gif, WhatTheBakeWritesPlaysInALoop) {
 }
 
 TEST_F(Gif, ABrokenOrEnormousFileIsRefused) {
-    std::string enormous = gif;
-    const std::string frameSize("\x2C\0\0\0\0\x78\0\x5A\0", 9);
-    enormous.replace(enormous.find(frameSize) + 5, 4, "\x10\x10\x10\x10");
+    const std::string enormous = std::string(gif).replace(6, 4, "\x10\x10\x10\x10");
+    const std::string damaged = std::string(gif).replace(900, 8, 8, '\xFF');
     for (const std::string& bytes : {std::string(), std::string("<html>no</html>"), "PNG" + gif.substr(3),
-                                     gif.substr(0, gif.size() - 100), enormous}) {
+                                     gif.substr(0, gif.size() - 100), enormous, damaged}) {
         EXPECT_FALSE(Play(bytes)) << bytes.size();
         EXPECT_FALSE(sprite->image);
     }
+}
+
+TEST(GifDecoder, PaintsAPatchWithAClearColourOverTheLastFrameAndCanClearItAgain) {
+    const auto file =
+        "GIF89a\3\0\1\0\x80\0\0"
+        "\x10\0\0\x20\0\0"                       // 3 x 1, with a dark and a light red
+        ",\0\0\0\0\3\0\1\0\0\2\2\x84\x0B\0"      // three dark pixels
+        "!\xF9\4\x09\5\0\0\0"                    // dark is clear; 0.05 s; then clear the patch
+        ",\1\0\0\0\2\0\1\0\0\2\2\x44\x0A\0"      // a patch of dark and light, at 1
+        ",\0\0\0\0\1\0\1\0\0\2\2\x4C\x01\0;"sv;  // one light pixel, at 0
+    std::vector<std::array<int, 3>> reds;
+    for (const GifFrame& frame : DecodeGif(file)) {
+        reds.push_back({frame.pixels.rgba[0], frame.pixels.rgba[4], frame.pixels.rgba[8]});
+    }
+    EXPECT_THAT(reds, testing::ElementsAre(std::array{16, 16, 16}, std::array{16, 16, 32}, std::array{32, 0, 0}));
 }
 
 }  // namespace
