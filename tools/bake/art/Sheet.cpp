@@ -94,9 +94,7 @@ std::string LayerId(const SheetImage& image) {
 
 /// One document with all that the two files define, and a layer for each image that shows it at the top left.
 std::string Compose(const SvgElement& sheet, const SvgElement& shared, const std::vector<SheetImage>& images) {
-    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
-                                     width="{0}" height="{0}">)",
-                                  MaxImageSide);
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)";
     for (const SvgElement& root : {shared, sheet}) {
         for (const SvgElement& child : root.Children()) {
             svg += child.Markup();
@@ -143,7 +141,9 @@ Bitmap Sheet::Draw(const SheetImage& image) const {
                                             bitmap.size.x, bitmap.size.y, bitmap.size.x * 4),
         cairo_surface_destroy);
     const Owned<cairo_t> context(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, MaxImageSide, MaxImageSide};
+    // Every translucent or clipped group is drawn on a surface as large as the viewport, so that is kept small.
+    const glm::dvec2 size(bitmap.size);
+    const RsvgRectangle viewport{0, 0, size.x, size.y};
     GError* error = nullptr;
     rsvg_handle_render_layer(drawing.get(), context.get(), ("#" + LayerId(image)).c_str(), &viewport, &error);
     ThrowIfFailed(error);
