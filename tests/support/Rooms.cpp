@@ -1,9 +1,7 @@
 #include "support/Rooms.h"
 
 #include "core/app/DataProxyManager.h"
-#include "core/app/SceneLoader.h"
 #include "core/common/GameTime.h"
-#include "core/common/GlobalConsts.h"
 #include "core/data/DBManager.h"
 #include "core/data/tables/ClientRWTableBuildRoom.h"
 #include "economy/rooms/BuildingProxy.h"
@@ -11,8 +9,8 @@
 namespace VeskGame {
 
 void EnterRooms(Harness& game, const std::function<void()>& prepare) {
-    game.Boot(prepare);
-    ChangeScene(GlobalConsts::Scene_Building);
+    game.BootToMenu(prepare);
+    game.Tap("Window_Login/Rooms");
     game.RunUntil([&game] { return game.IsShown("Window_Building"); });
     game.RunFrames(5);
 }

@@ -4,6 +4,7 @@
 #include "core/app/DataProxyManager.h"
 #include "core/events/MessageBus.h"
 #include "core/ui/UIController.h"
+#include "economy/rooms/BuildingProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/HitBox.h"
@@ -61,7 +62,9 @@ void PanelResource::RefreshStarsOrCharm() {
     const bool isInRoom = IsBelong(PanelId::Window_Building);
     goStarRoot->SetActive(!isInRoom);
     goCharmRoot->SetActive(isInRoom);
-    if (!isInRoom) {
+    if (isInRoom) {
+        SetText(labelCharm, WithThousands(GetProxy<BuildingProxy>()->GetCharm()));
+    } else {
         const BattleProxy& battle = *GetProxy<BattleProxy>();
         SetText(labelStar, WithThousands(battle.GetWinStar()) + "/" + WithThousands(battle.GetTotalStar()));
     }

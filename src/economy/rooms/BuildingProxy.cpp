@@ -108,16 +108,18 @@ int BuildingProxy::GetBuildingCount() const {
     return static_cast<int>(std::ranges::count_if(unfinished, isOnOffer));
 }
 
-bool BuildingProxy::IsLowInGroupDone(const Offer& furniture) const {
+std::optional<Offer> BuildingProxy::AwaitedPiece(const Offer& furniture) const {
     if (furniture.Group == 0 || furniture.Order == 0) {
-        return true;
+        return std::nullopt;
     }
-    const auto chain = OffersOf(furniture.RoomId).Where(&Offer::Group, furniture.Group);
+    const auto chain = OffersOf(furniture.RoomId).Where(&Offer::Group, furniture.Group).OrderBy(&Offer::Order);
     const auto finished = ArchivesOf(furniture.RoomId).Where(&Archive::IsDone, 1);
-    const auto isFinished = [&finished](const Offer& lower) {
-        return finished.Where(&Archive::FurnitureId, lower.FurnitureId).Count() > 0;
-    };
-    return std::ranges::all_of(chain.Where(Sql::Column(&Offer::Order) < furniture.Order).All(), isFinished);
+    for (const Offer& lower : chain.Where(Sql::Column(&Offer::Order) < furniture.Order).All()) {
+        if (finished.Where(&Archive::FurnitureId, lower.FurnitureId).Count() == 0) {
+            return lower;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string BuildingProxy::GetDefaultRoom() const {

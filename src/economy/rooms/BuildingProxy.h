@@ -40,7 +40,9 @@ public:
     /// The builds under way in every room.
     int GetBuildingCount() const;
     /// Whether every piece that comes earlier in the same chain is finished.
-    bool IsLowInGroupDone(const ClientROTableBuildFurniture& furniture) const;
+    bool IsLowInGroupDone(const ClientROTableBuildFurniture& furniture) const { return !AwaitedPiece(furniture); }
+    /// The earliest of those that is not.
+    std::optional<ClientROTableBuildFurniture> AwaitedPiece(const ClientROTableBuildFurniture& furniture) const;
 
     /// The id of the current room.
     std::string GetDefaultRoom() const;

@@ -32,6 +32,7 @@ void WidgetFurnitureListItem::Fields(FieldList& fields) {
     fields.Add("goLockLevel", goLockLevel);
     fields.Add("labelLevel", labelLevel);
     fields.Add("goLockOrder", goLockOrder);
+    fields.Add("spriteAwaited", spriteAwaited);
     fields.Add("goRootBuildByLevel", goRootBuildByLevel);
     fields.Add("goBtnBuildByLevel", goBtnBuildByLevel);
     fields.Add("goRootBuildByPrice", goRootBuildByPrice);
@@ -66,6 +67,9 @@ void WidgetFurnitureListItem::Fill(WidgetFurnitureItemData& row) {
     goRootBuildByPrice->SetActive(isForSale && isInTurn);
 
     labelLevel->SetText(std::to_string(offer.LevelAmount));
+    if (!isInTurn) {
+        spriteAwaited->SetSpriteName(building.AwaitedPiece(offer)->Thumb);
+    }
     if (isForSale) {
         spritePriceType->SetSpriteName(GetItemPreview(offer.PriceType));
         labelPriceAmount->SetText(WithThousands(offer.PriceAmount));

@@ -31,6 +31,8 @@ private:
     Ref<Object> goLockLevel;
     Ref<Label> labelLevel;
     Ref<Object> goLockOrder;
+    /// On the order lock: the piece that has to be built first.
+    Ref<Sprite> spriteAwaited;
     Ref<Object> goRootBuildByLevel;
     Ref<Object> goBtnBuildByLevel;
     Ref<Object> goRootBuildByPrice;

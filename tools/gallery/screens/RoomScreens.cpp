@@ -28,7 +28,6 @@ void ShowRoom(Harness& game, const std::string& roomId, Furnished furnished) {
     if (furnished == Furnished::Half) {
         game.Tap("PriceTab");
     }
-    game.RunFor(1s);
 }
 
 }  // namespace
@@ -69,16 +68,22 @@ GALLERY_SCREEN(RoomAtticFull) {
     ShowRoom(game, "50000003", Furnished::Full);
 }
 
+GALLERY_SCREEN(RoomTallWithLocks) {
+    game.screenSize = {1080, 2400};
+    EnterRooms(game, [] { SavePiece("50000001", "Fireplace", false); });
+    game.Tap("PriceTab");
+    game.Drag({400, -860}, {200, -860});
+    game.Drag({200, 200}, {60, 200});
+}
+
 GALLERY_SCREEN(RoomList) {
     EnterRooms(game);
     game.Tap("Tray/Rooms");
-    game.RunFor(1s);
 }
 
 GALLERY_SCREEN(RoomPieceFinished) {
     EnterRooms(game, [] { SavePiece("50000001", "Curtains", false); });
     game.Tap("Badges/Free");
-    game.RunFor(0.45s);
 }
 
 }  // namespace VeskGame
