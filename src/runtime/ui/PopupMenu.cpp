@@ -4,6 +4,7 @@
 
 #include "runtime/graphics/Camera.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Input.h"
 #include "runtime/system/Screen.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Toggle.h"
@@ -18,6 +19,12 @@ void PopupMenu::Fields(FieldList& fields) {
     fields.Add("row", row);
     fields.Add("border", border);
     fields.Add("margin", margin);
+}
+
+void PopupMenu::OnTick() {
+    if (Input::Current().WasPressed(Key::Back)) {
+        Owner().Destroy();
+    }
 }
 
 void PopupMenu::Show(const Rect& opener, const std::vector<std::string>& items, const std::string& chosen,
@@ -52,8 +59,11 @@ void PopupMenu::PlaceCard(const Rect& opener, float wantedHeight) {
     const float above = room.max.y - opener.max.y;
     const bool opensDown = below >= std::min(wantedHeight, above);
 
-    const Vec2 size = glm::min(Vec2(std::max(opener.Size().x, card->size.x), wantedHeight),
-                               Vec2(room.Size().x, std::min(std::max(below, above), room.Size().y)));
+    // A menu that is too long ends in half a row, which shows that it scrolls.
+    const float mostHeight = std::min(std::max(below, above), room.Size().y);
+    const float rowsThatFit = std::floor((mostHeight - 2 * border) / row->size.y - 0.5f) + 0.5f;
+    const Vec2 size{std::min(std::max(opener.Size().x, card->size.x), room.Size().x),
+                    wantedHeight <= mostHeight ? wantedHeight : rowsThatFit * row->size.y + 2 * border};
     const Vec2 centre{opener.Centre().x, opensDown ? opener.min.y - size.y / 2 : opener.max.y + size.y / 2};
     card->size = size;
     card->SetWorldPosition({glm::clamp(centre, room.min + size / 2.0f, room.max - size / 2.0f), 0});

@@ -8,10 +8,11 @@
 
 namespace VeskGame {
 
-/// The open menu of a `PopupList`. Its object fills the screen, and a choice or a click beside the card ends it.
+/// The open menu of a `PopupList`. Its object fills the screen, and a choice, Back or a click beside it ends it.
 class PopupMenu : public Component {
 public:
     void Fields(FieldList& fields) override;
+    void OnTick() override;
 
     /// Opens under or over a box of the world, whichever has the room.
     void Show(const Rect& opener, const std::vector<std::string>& items, const std::string& chosen,

@@ -126,7 +126,8 @@ void TextInput::Handle(const InputEvent& event) {
         HandleKey(event.key);
     }
     Show();
-    if (text != before && event.key != Key::Enter) {
+    // What a submit handler does to the text is no edit of the player's.
+    if (text != before && IsFocused()) {
         onChange(std::string(text));
     }
 }

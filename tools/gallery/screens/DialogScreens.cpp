@@ -6,7 +6,7 @@ namespace VeskGame {
 namespace {
 
 void Open(Harness& game, PanelId dialog) {
-    game.Boot();
+    game.BootToMenu();
     OpenDialog(dialog);
     game.RunFor(0.45s);
 }

@@ -1,0 +1,121 @@
+#include "runtime/scene/Templates.h"
+#include "runtime/system/Localization.h"
+#include "runtime/system/Preferences.h"
+#include "runtime/system/Screen.h"
+#include "runtime/ui/Label.h"
+#include "support/Game.h"
+
+namespace VeskGame {
+namespace {
+
+class Labels : public EmptyScene {
+protected:
+    Label& Add(const std::string& yaml) { return *AddUi(yaml).GetComponentInChildren<Label>(); }
+
+    static void Provide(std::vector<LanguageTexts> languages) {
+        Localization::Current().loadFunctionVesk = [languages] {
+            return std::make_shared<const std::vector<LanguageTexts>>(languages);
+        };
+    }
+
+    static void ProvideTwoLanguages() { Provide({{"Deutsch", {{"Play", "Spielen"}}}, {"English", {{"Play", "Go"}}}}); }
+
+    static std::shared_ptr<const Page> DrawnPage() {
+        const DrawList list = Application::Current().Draw();
+        return list.Batches().empty() ? nullptr : list.Batches().back().page;
+    }
+};
+
+TEST_F(Labels, ATextWrapsThenShrinksThenIsCutShortAndAlwaysStaysInItsBox) {
+    Label& label = Add("{size: [400, 120], Label: {style: body, size: 44}}");
+    const auto layOut = [&](const std::string& text) -> const TextBlock& {
+        label.SetText(text);
+        EXPECT_LE(label.Block().Size().x, 401) << text;
+        EXPECT_LE(label.Block().Size().y, 121) << text;
+        return label.Block();
+    };
+
+    EXPECT_EQ(layOut("Two short lines of text").FontSize(), 44);
+    EXPECT_GT(label.Block().Size().y, 88);
+    EXPECT_LT(layOut("Geschwindigkeitsbegrenzung").FontSize(), 44);
+    EXPECT_FALSE(label.Block().Overflows());
+    EXPECT_TRUE(layOut(std::string(500, 'W')).Overflows());
+    EXPECT_TRUE(layOut("1\n2\n3\n4\n5\n6\n7\n8\n9").Overflows());
+}
+
+TEST_F(Labels, MarkupAndBrokenBytesAreOnlyText) {
+    Label& label = Add("{Label: {text: x}}");
+    const float oneLetter = label.Block().Size().x;
+    label.SetText("<b>x</b>");
+    EXPECT_GT(label.Block().Size().x, 4 * oneLetter);
+
+    label.SetText(std::string("a\xFF\xC3\0b", 5));
+    EXPECT_GT(DrawnPage()->load(0).width, 3 * oneLetter);
+}
+
+TEST_F(Labels, EveryScriptOfTheGameHasItsGlyphs) {
+    Label& label = Add("{Label: {text: Tiếng Việt Русский ไทย 한국어 日本語 繁體 简体}}");
+    EXPECT_FALSE(label.Block().HasMissingGlyphs());
+    label.SetText("\U0010FF00");
+    EXPECT_TRUE(label.Block().HasMissingGlyphs());
+}
+
+TEST_F(Labels, APictureFollowsTheScreenAndASettledScaleButNotATween) {
+    Object& object = Add("{size: [400, 100], Label: {text: Sharp}}").Owner();
+    object.scale = Vec2(0.3f);
+    const auto first = DrawnPage();
+    EXPECT_EQ(first->density, 1);
+    for (const float scale : {0.6f, 1.3f, 1.0f, 1.0f, 2.0f}) {
+        object.scale = Vec2(scale);
+        EXPECT_EQ(DrawnPage(), first) << scale;
+    }
+    EXPECT_EQ(DrawnPage()->density, 2);
+
+    object.scale = Vec2(1);
+    Screen::SetSize({540, 960});
+    EXPECT_EQ(DrawnPage()->density, 0.5f);
+    object.position.y = 5000;
+    EXPECT_EQ(DrawnPage(), nullptr);
+}
+
+TEST_F(Labels, InTheWorldATextIsAsLargeAsInTheUi) {
+    Label& inUi = Add("{size: [300, 100], Label: {text: A rather long caption}}");
+    auto* inWorld = AddToWorld("{size: [3, 1], Label: {text: A rather long caption}}").GetComponent<Label>();
+    EXPECT_NEAR(inWorld->TextBox().Size().x * 100, inUi.TextBox().Size().x, 0.1f);
+}
+
+TEST_F(Labels, AKeyFollowsTheLanguageUntilATextIsSet) {
+    ProvideTwoLanguages();
+    Label& label = Add("{Label: {key: Play}}");
+    EXPECT_EQ(label.Text(), "Go");
+    Localization::Current().SetLanguage("Deutsch");
+    EXPECT_EQ(label.Text(), "Spielen");
+    label.SetText("7");
+    Localization::Current().SetLanguage("English");
+    EXPECT_EQ(label.Text(), "7");
+
+    EXPECT_EQ(Templates::InstantiateText("{Label: {key: Paly}}", label.Owner()), nullptr);
+    ExpectError("unknown text key 'Paly'");
+}
+
+TEST_F(Labels, AnUnknownLanguageOrAFailingProviderKeepsTheSelection) {
+    Localization& localization = Localization::Current();
+    Preferences::Set("Language", "Gone");
+    ProvideTwoLanguages();
+    EXPECT_EQ(localization.Language(), "Deutsch");
+
+    localization.SetLanguage("English");
+    EXPECT_TRUE(localization.SetLanguage("Elvish"));
+    EXPECT_EQ(Preferences::Get("Language"), "English");
+
+    Provide({});
+    EXPECT_FALSE(localization.SetLanguage("Deutsch"));
+    ExpectError("加载到到多国语言为空错误！");
+    localization.loadFunctionVesk = [] { return nullptr; };
+    EXPECT_FALSE(localization.SetLanguage("Deutsch"));
+    ExpectError("未加载到多国语言错误！");
+    EXPECT_EQ(localization.Get("Play"), "Go");
+}
+
+}  // namespace
+}  // namespace VeskGame
