@@ -1,5 +1,6 @@
 #include "online/net/NetBodyCheckVersion.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/common/GameTime.h"

@@ -123,18 +123,23 @@ json ServerActions::Perform(int action, const json& request) {
     }
 }
 
-/// The thresholds of the ad rules are left out, so that the game keeps its own.
 json ServerActions::CheckVersion() const {
     const json promotion = {{"id", "promotion-monsters"},
                             {"place", MenuBannerPlace},
                             {"img", baseUrl + "promotion/monsters.gif"},
                             {"url", baseUrl + "promotion/monsters.html"},
                             {"exclude", ""}};
-    return {{"currVer", NewestVersion},
-            {"forceVer", 0},
-            {"url", ""},
-            {"time", std::time(nullptr)},
-            {"ads", json::array({promotion})}};
+    return {
+        {"currVer", NewestVersion},
+        {"forceVer", 0},
+        {"url", ""},
+        {"adWinHold", 5},
+        {"adWinGap", 2},
+        {"adFailHold", 3},
+        {"adFailGap", 3},
+        {"time", std::time(nullptr)},
+        {"ads", json::array({promotion})},
+    };
 }
 
 /// The profile is kept from the first upload on, which follows at once.
