@@ -46,7 +46,7 @@ void LevelPlayer::EnterLevel(int num, const std::string& chapterId) {
     Battle().CurrChapterId = chapterId;
     Battle().SpecialGateNum = num;
     ChangeScene(GlobalConsts::Scene_Battle);
-    game.RunUntil([] { return Battle().SpecialGateNum == 0 && !IsPanelOpening(PanelId::Window_Loading); });
+    game.RunUntil([] { return !IsPanelOpening(PanelId::Window_Loading); });
     CloseDialog(PanelId::Dialog_EggTutorial);
     game.RunFrames(2);
 }

@@ -47,7 +47,7 @@ class LevelPlayer {
 public:
     explicit LevelPlayer(Harness& game) : game(game) {}
 
-    /// Boots the game to its menu unless it runs, and goes straight to the level.
+    /// Boots the game to its menu unless it runs, and goes straight to the level; 0 is the chapter's default one.
     void EnterLevel(int num, const std::string& chapterId = TableConsts::DefaultChapterIdNormal);
     void EnterLevel(const ClientROTableGate& gate);
     void EnterLevel(const LevelSketch& sketch) { EnterLevel(sketch.ToGate()); }

@@ -36,6 +36,7 @@ void WidgetShapeListItem::Fill(WidgetShapeListItemData& row) {
     }
     const ShapeParamData& shape = *row.ParamData;
     row.Name = fmt::format("{}_{}", shape.Index, shape.Id);
+    Owner().name = row.Name;
     const auto kind = GetProxy<BattleProxy>()->GetShapeRO(shape.Id);
     shapeScale = {shape.Width, kind && kind->IsOnlyWidthBool() ? shape.Width : shape.Height};
     const Vec2 size = shapeScale * SizeUnitsPerScale;
