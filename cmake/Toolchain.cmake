@@ -11,8 +11,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 # Contracted arithmetic would make a level play differently from one processor to the next.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports overlaps and overreads inside std::string that cannot happen.
-    add_compile_options(-Wno-restrict -Wno-stringop-overread)
+    # GCC 12 reports overlaps and overruns inside std::string that cannot happen.
+    add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 if(TOVALIN_WERROR)
     add_compile_options(-Werror)
@@ -24,7 +24,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)

@@ -53,6 +53,25 @@ private:
     std::vector<Callback<Args...>> handlers;
 };
 
+namespace Detail {
+
+template <class Owner, class Action, class... Args>
+void CallBound([[maybe_unused]] Owner& owner, const Action& action, Args&... args) {
+    if constexpr (std::is_member_function_pointer_v<Action>) {
+        if constexpr (std::is_invocable_v<Action, Owner&, Args&...>) {
+            std::invoke(action, owner, args...);
+        } else {
+            std::invoke(action, owner);
+        }
+    } else if constexpr (std::is_invocable_v<Action, Args&...>) {
+        action(args...);
+    } else {
+        action();
+    }
+}
+
+}  // namespace Detail
+
 /// Ties a method of `owner`, or a lambda, to the owner's life: once the owner is doomed or gone the call is skipped.
 /// An action that takes no arguments may be bound where the callback passes some.
 template <class Owner, class Action>
@@ -61,17 +80,7 @@ auto Bind(Owner* owner, Action action) {
         if (!owner || owner->IsDoomed()) {
             return;
         }
-        if constexpr (std::is_member_function_pointer_v<Action>) {
-            if constexpr (std::is_invocable_v<Action, Owner&, decltype(args)...>) {
-                std::invoke(action, *owner, args...);
-            } else {
-                std::invoke(action, *owner);
-            }
-        } else if constexpr (std::is_invocable_v<Action, decltype(args)...>) {
-            action(args...);
-        } else {
-            action();
-        }
+        Detail::CallBound(*owner, action, args...);
     };
 }
 
