@@ -239,6 +239,15 @@ void Harness::Type(const std::string& text) {
     Send({.type = InputEvent::Type::Text, .text = text});
 }
 
+void Harness::WatchAd() {
+    RunUntil([this] { return IsShown("AdCard/Continue"); });
+    Tap("AdCard/Continue");
+}
+
+void Harness::DismissAd() {
+    Tap("AdCard/Close");
+}
+
 void Harness::Send(InputEvent event) {
     Input::Current().Queue(std::move(event));
     RunFrames();

@@ -68,6 +68,13 @@ public:
     void PressKey(Key key);
     void Type(const std::string& text);
 
+    // The stand-in's full-screen ad. `ScriptedAds` serves a test that needs other outcomes.
+    bool IsAdShown() { return IsShown("AdCard"); }
+    /// Waits for the ad, watches it to its end and closes it.
+    void WatchAd();
+    /// Waits for the ad and closes it at once, which skips a rewarded one.
+    void DismissAd();
+
     /// Writes the screen as it is, in that share of its size.
     void Capture(const Path& file, float scale = 1);
 

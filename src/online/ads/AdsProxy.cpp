@@ -7,6 +7,7 @@
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/events/MessageBus.h"
+#include "core/menu/LoginProxy.h"
 #include "online/ads/AdsManager.h"
 #include "online/net/NetBodyCheckVersion.h"
 #include "runtime/base/EnumNames.h"
@@ -22,7 +23,7 @@ bool IsSubscriber() {
 
 /// The server's last reply, or else the settings in the same form.
 std::shared_ptr<NetBodyResCheckVersion> Thresholds() {
-    std::shared_ptr<NetBodyResCheckVersion> thresholds;
+    auto thresholds = GetProxy<LoginProxy>()->Version;
     if (!thresholds) {
         thresholds = std::make_shared<NetBodyResCheckVersion>();
         thresholds->AdWinHold = Settings().InterstitialAfterWin;

@@ -1,0 +1,87 @@
+#include "core/app/GameInfo.h"
+#include "core/app/Main.h"
+#include "core/app/SceneLoader.h"
+#include "core/common/GlobalConsts.h"
+#include "core/common/GlobalVariables.h"
+#include "core/events/MessageBus.h"
+#include "core/ui/UIController.h"
+#include "runtime/base/FatalError.h"
+#include "runtime/scene/Stage.h"
+#include "runtime/scene/Time.h"
+#include "support/Game.h"
+#include "support/Heard.h"
+
+namespace VeskGame {
+namespace {
+
+using testing::ElementsAre;
+
+using StartUp = Game;
+
+TEST_F(StartUp, AMissingFirstSceneIsFatal) {
+    AppInfo info = GameInfo();
+    info.firstScene = "Scene_Lost";
+    EXPECT_THROW(Launch(info), FatalError);
+    ExpectError("Scene_Lost");
+}
+
+TEST_F(StartUp, TheBackKeyAsksBeforeQuitting) {
+    BootToMenu();
+    PressKey(Key::Back);
+    Tap("Dialog_Confirm/Close");
+    EXPECT_FALSE(Application::Current().IsQuitting());
+
+    PressKey(Key::Back);
+    Tap("Dialog_Confirm/Ok");
+    EXPECT_TRUE(Application::Current().IsQuitting());
+}
+
+TEST_F(StartUp, ASceneChangeGoesThroughTheLoadingWindowAndKeepsTheManagers) {
+    BootToMenu();
+    const Ref<Main> main = Main::Instance();
+    const Ref<PanelBase> firstMenu = GetPanelById(PanelId::Window_Login);
+    const Heard<ChangeSceneData::Ptr> starts(AppActionId::SCENE_BUILDING_LOAD_START);
+    const Heard<ChangeSceneData::Ptr> ends(AppActionId::SCENE_BUILDING_LOAD_DONE);
+
+    ChangeScene(GlobalConsts::Scene_Building);
+    EXPECT_TRUE(IsPanelOpening(PanelId::Window_Loading));
+    RunFrames();
+    EXPECT_TRUE(starts.payloads.empty());
+    EXPECT_FALSE(firstMenu);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_Building); });
+    ASSERT_EQ(starts.payloads.size(), 1);
+    EXPECT_EQ(ends.payloads, starts.payloads);
+    EXPECT_EQ(starts.payloads[0]->SceneFrom, TableConsts::SceneTypes::Main);
+
+    ChangeScene(GlobalConsts::Scene_Main);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_Login); });
+    EXPECT_EQ(main, Main::Instance());
+    EXPECT_EQ(CountInLog("入口跳过二次实例化！"), 1);
+    EXPECT_EQ(CountInLog("通知入口逻辑加载完成"), 1);
+    EXPECT_FALSE(IsShown("Launch"));
+}
+
+TEST_F(StartUp, AnUnknownSceneIsReportedAndTellsNoOwner) {
+    BootToMenu();
+    ChangeScene("Scene_Lost");
+    RunFor(1s);
+    for (const char* error :
+         {"未找到SceneData错误！Scene_Lost", "未知场景切换错误！", "no template", "场景跳转异常", "未知场景错误！"}) {
+        ExpectError(error);
+    }
+    EXPECT_EQ(Stage::Current().SceneName(), GlobalConsts::Scene_Main);
+}
+
+TEST_F(StartUp, TimePlayedStillCountsAfterWeeksOfPlayButNotWhileTimeStands) {
+    BootToMenu();
+    Settings().HistoryOnlineSec = 1 << 21;
+    RunFor(10s);
+    EXPECT_NEAR(Settings().HistoryOnlineSec, (1 << 21) + 10, 0.01);
+
+    Time::SetScale(0);
+    RunFor(10s);
+    EXPECT_NEAR(Settings().HistoryOnlineSec, (1 << 21) + 10, 0.01);
+}
+
+}  // namespace
+}  // namespace VeskGame
