@@ -22,7 +22,7 @@ struct Fit {
 };
 
 constexpr Arrangement Round{"Round", {92, 74}};
-constexpr std::array Slim{Arrangement{"Wide", {160, 33}}, Arrangement{"Tall", {34, 115}}};
+constexpr std::array Slim{Arrangement{"Wide", {160, 33}}, Arrangement{"Tall", {37, 80}}};
 constexpr int ArrangementTrack = 1;
 /// A slim arrangement takes over from a round face smaller than this, when it is clearly larger.
 constexpr float SmallFace = 0.42f;

@@ -11,24 +11,6 @@
 namespace VeskGame {
 namespace {
 
-using Curve = SkeletonData::Curve;
-
-float Eased(Curve curve, float share) {
-    switch (curve) {
-        case Curve::Smooth:
-            return glm::smoothstep(0.0f, 1.0f, share);
-        case Curve::In:
-            return share * share;
-        case Curve::Out:
-            return share * (2 - share);
-        case Curve::Step:
-            return 0;
-        case Curve::Linear:
-            break;
-    }
-    return share;
-}
-
 template <class Value>
 auto FirstKeyAfter(const SkeletonData::Timeline<Value>& timeline, float time) {
     return std::find_if(timeline.keys.begin(), timeline.keys.end(), [&](const auto& key) { return key.time > time; });
@@ -44,7 +26,7 @@ Value ValueAt(const SkeletonData::Timeline<Value>& timeline, float time) {
     if (next == timeline.keys.end()) {
         return last.value;
     }
-    return glm::mix(last.value, next->value, Eased(next->curve, (time - last.time) / (next->time - last.time)));
+    return glm::mix(last.value, next->value, Ease(next->easing, (time - last.time) / (next->time - last.time)));
 }
 
 void MoveBones(const Skeleton::TrackEntry& entry, std::vector<SkeletonData::Bone>& bones) {

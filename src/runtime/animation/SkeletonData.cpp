@@ -75,16 +75,15 @@ std::vector<SkeletonData::Key<Value>> ReadKeys(const DataNode& list, Reader read
     std::vector<SkeletonData::Key<Value>> keys;
     for (const DataNode& key : list.AsList()) {
         const auto& parts = key.AsList();
-        const auto curve =
-            parts.size() == 3 ? ParseEnum<SkeletonData::Curve>(parts[2].AsText()) : SkeletonData::Curve::Smooth;
-        if (parts.size() < 2 || parts.size() > 3 || !curve) {
-            key.Fail("a key is [time, value] or [time, value, smooth|linear|in|out|step]");
+        const auto easing = parts.size() == 3 ? ParseEnum<Easing>(parts[2].AsText()) : Easing::InOut;
+        if (parts.size() < 2 || parts.size() > 3 || !easing) {
+            key.Fail("a key is [time, value] or [time, value, easing]");
         }
         const float time = parts[0].AsFloat();
         if (time < 0 || (!keys.empty() && time <= keys.back().time)) {
             key.Fail("the times of keys must rise from 0");
         }
-        keys.push_back({time, std::invoke(read, parts[1]), *curve});
+        keys.push_back({time, std::invoke(read, parts[1]), *easing});
     }
     if (keys.empty()) {
         list.Fail("a timeline needs a key");

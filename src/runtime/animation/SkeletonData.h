@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/animation/Easing.h"
 #include "runtime/base/DataNode.h"
 #include "runtime/graphics/Image.h"
 
@@ -12,14 +13,12 @@ namespace VeskGame {
 
 /// A cut-out figure as a file of content/skeletons describes it, in canvas pixels with y up.
 struct SkeletonData {
-    /// How a value travels to a key from the one before.
-    enum class Curve { Smooth, Linear, In, Out, Step };
-
     template <class Value>
     struct Key {
         float time;
         Value value;
-        Curve curve;
+        /// How the value travels here from the key before.
+        Easing easing;
     };
 
     /// The keys of one property of one bone or slot, in the order of their times.

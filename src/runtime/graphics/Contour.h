@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/Polygon.h"
+#include "runtime/base/Polygon.h"
 #include "runtime/scene/Component.h"
 
 namespace VeskGame {

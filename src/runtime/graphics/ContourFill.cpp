@@ -22,8 +22,7 @@ Mesh Feathered(const Polygon& core, float rimWidth) {
         mesh.vertices.push_back({corner, Vec2(0.5f), Color::White()});
     }
     for (int index = 0; index < count; ++index) {
-        const Vec2 mitre = core.Mitre(index);
-        const Vec2 outwards = -mitre / std::max(1.0f, glm::length(mitre) / LongestMitre);
+        const Vec2 outwards = -core.Mitre(index, LongestMitre);
         mesh.vertices.push_back({core.Corner(index) + outwards * rimWidth, Vec2(0.5f), Color{.a = 0}});
         const int next = (index + 1) % count;
         mesh.indices.insert(mesh.indices.end(), {index, count + index, count + next, index, count + next, next});

@@ -64,8 +64,7 @@ public:
             AddCapSection(points.front(), start, degrees);
         }
         for (int index = 1; index < line.Count() - 1; ++index) {
-            const Vec2 mitre = line.Mitre(index);
-            const Vec2 left = mitre / std::max(1.0f, glm::length(mitre) / LongestMitre);
+            const Vec2 left = line.Mitre(index, LongestMitre);
             AddSection(points[index], left, -left);
         }
         for (const float degrees : {0.0f, -30.0f, -60.0f, -90.0f}) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/physics/Polygon.h"
+#include "runtime/physics/ConvexPieces.h"
 
 namespace VeskGame {
 namespace {
@@ -14,26 +14,30 @@ constexpr float SkinInset = b2_polygonRadius - Sinking;
 constexpr float LeastThickness = 4 * b2_polygonRadius;
 constexpr float Straightness = 0.001f;
 constexpr float RoundnessTolerance = 1e-3f;
+constexpr float LongestMitre = 2;
 constexpr int EllipseCorners = 32;
 
-Polygon Outline(const Collider::Form& form) {
-    if (form.radius <= 0) {
-        return form.points;
+Polygon Outline(const Collider::Form& form, const Affine& stretch) {
+    std::vector<Vec2> corners = form.radius > 0 ? Polygon::Circle(form.radius, EllipseCorners).corners : form.points;
+    for (Vec2& corner : corners) {
+        corner = stretch * (corner + form.offset);
     }
-    Polygon outline;
-    for (int corner = 0; corner < EllipseCorners; ++corner) {
-        outline.push_back(Affine::From(Vec2(0), 360.0f * corner / EllipseCorners) * Vec2(form.radius, 0));
+    return Polygon::Through(std::move(corners)).Tidied(Straightness);
+}
+
+/// Unlike a true inset this keeps every corner, and a sharp tip nearly its whole length.
+Polygon WithoutSkin(const Polygon& outline) {
+    Polygon core;
+    for (int index = 0; index < outline.Count(); ++index) {
+        core.corners.push_back(outline.Corner(index) + outline.Mitre(index, LongestMitre) * SkinInset);
     }
-    return outline;
+    return core;
 }
 
 /// Twice the area over the perimeter, which for a long strip is its width.
 float Thickness(const Polygon& polygon) {
-    float perimeter = 0;
-    for (size_t index = 0; index < polygon.size(); ++index) {
-        perimeter += glm::distance(polygon[index], polygon[(index + 1) % polygon.size()]);
-    }
-    return perimeter > 0 ? 2 * SignedArea(polygon) / perimeter : 0;
+    const float perimeter = polygon.Perimeter();
+    return perimeter > 0 ? 2 * polygon.Area() / perimeter : 0;
 }
 
 std::unique_ptr<b2Shape> MakeCircle(Vec2 centre, float radius) {
@@ -45,7 +49,7 @@ std::unique_ptr<b2Shape> MakeCircle(Vec2 centre, float radius) {
 
 std::unique_ptr<b2Shape> MakePolygon(const Polygon& convex) {
     std::vector<b2Vec2> corners;
-    std::ranges::transform(convex, std::back_inserter(corners), ToBox2D);
+    std::ranges::transform(convex.corners, std::back_inserter(corners), ToBox2D);
     auto polygon = std::make_unique<b2PolygonShape>();
     polygon->Set(corners.data(), static_cast<int>(corners.size()));
     return polygon;
@@ -54,12 +58,7 @@ std::unique_ptr<b2Shape> MakePolygon(const Polygon& convex) {
 }  // namespace
 
 Pieces CutIntoPieces(const Collider::Form& form, const Affine& stretch) {
-    Polygon outline = Outline(form);
-    for (Vec2& point : outline) {
-        point = stretch * (point + form.offset);
-    }
-    outline = Tidied(outline, Straightness);
-
+    const Polygon outline = Outline(form, stretch);
     Pieces pieces;
     const Vec2 scale = stretch.Scale();
     if (const float thickness = Thickness(outline); !std::isfinite(thickness) || thickness < LeastThickness) {
@@ -69,7 +68,7 @@ Pieces CutIntoPieces(const Collider::Form& form, const Affine& stretch) {
         pieces.push_back(MakeCircle(stretch * form.offset, form.radius * scale.x));
         return pieces;
     }
-    for (const Polygon& convex : ConvexPieces(Inset(outline, SkinInset), b2_maxPolygonVertices)) {
+    for (const Polygon& convex : ConvexPieces(WithoutSkin(outline), b2_maxPolygonVertices)) {
         // Box2D aborts on a sliver, which the skins of its neighbours cover anyway.
         if (Thickness(convex) > b2_linearSlop / 2) {
             pieces.push_back(MakePolygon(convex));

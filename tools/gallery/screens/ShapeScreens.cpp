@@ -4,7 +4,7 @@
 #include "runtime/animation/BehaviourTree.h"
 #include "runtime/animation/Skeleton.h"
 #include "runtime/graphics/Camera.h"
-#include "runtime/scene/Stage.h"
+#include "runtime/scene/Time.h"
 #include "support/Shapes.h"
 
 namespace VeskGame {
@@ -16,7 +16,8 @@ constexpr int SkinCount = 6;
 
 /// The running game, with nothing on the screen but the sky.
 void BootToBareSky(Harness& game) {
-    game.Boot();
+    game.BootToMenu();
+    game.Find("LoginRoot").SetActive(false);
     for (Object* panel : Camera::Ui()->Owner().Children()) {
         panel->SetActive(false);
     }
@@ -90,6 +91,7 @@ GALLERY_SCREEN(ShapesExpressions) {
                 shape.Skeleton->SetSkin(std::to_string(40100001 + skin));
                 shape.Skeleton->SetAnimation(animation);
                 shape.Skeleton->Current()->time = time;
+                shape.Skeleton->speed = 0;
             }
             position.x += 2.15f;
         }
@@ -118,9 +120,10 @@ GALLERY_SCREEN(ShapesRoles) {
     game.RunFor(0.5s);
 
     AddShape("30400002", {4.1f, -1.2f}, Vec2(0.6f));
-    drop("30100001", {-2.5f, -6.6f}, Vec2(0.8f));
+    drop("30100001", {-2.5f, -6.3f}, Vec2(0.8f));
     drop("30400006", {2.5f, -6}, Vec2(1));
     game.RunFor(0.65s);
+    Time::SetScale(0);
 }
 
 }  // namespace VeskGame

@@ -1,4 +1,4 @@
-#include "runtime/physics/Polygon.h"
+#include "runtime/physics/ConvexPieces.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,16 +6,11 @@
 namespace VeskGame {
 namespace {
 
-// Keeps a sharp tip from retreating by more than about twice the inset.
-constexpr float LeastMitreDivisor = 0.5f;
-
-float Cross(Vec2 left, Vec2 right) {
-    return left.x * right.y - left.y * right.x;
-}
+using Corners = std::vector<Vec2>;
 
 /// A corner with its two neighbours.
 struct Corner {
-    Corner(const Polygon& polygon, size_t index)
+    Corner(const Corners& polygon, size_t index)
         : before(polygon[(index + polygon.size() - 1) % polygon.size()]),
           at(polygon[index]),
           after(polygon[(index + 1) % polygon.size()]) {}
@@ -34,11 +29,7 @@ struct Corner {
     Vec2 after;
 };
 
-Vec2 InwardNormal(Vec2 from, Vec2 to) {
-    return glm::normalize(Vec2(from.y - to.y, to.x - from.x));
-}
-
-bool IsConvex(const Polygon& polygon) {
+bool IsConvex(const Corners& polygon) {
     for (size_t index = 0; index < polygon.size(); ++index) {
         if (Corner(polygon, index).Turn() < 0) {
             return false;
@@ -48,7 +39,7 @@ bool IsConvex(const Polygon& polygon) {
 }
 
 /// The corner that the shortest cut takes off.
-std::optional<size_t> BestEar(const Polygon& polygon) {
+std::optional<size_t> BestEar(const Corners& polygon) {
     std::optional<size_t> best;
     for (size_t index = 0; index < polygon.size(); ++index) {
         const Corner corner(polygon, index);
@@ -61,8 +52,8 @@ std::optional<size_t> BestEar(const Polygon& polygon) {
     return best;
 }
 
-std::vector<Polygon> Triangles(Polygon rest) {
-    std::vector<Polygon> triangles;
+std::vector<Corners> Triangles(Corners rest) {
+    std::vector<Corners> triangles;
     while (rest.size() >= 3) {
         const auto ear = BestEar(rest);
         if (!ear) {
@@ -76,11 +67,11 @@ std::vector<Polygon> Triangles(Polygon rest) {
 }
 
 /// The two as one polygon, if they share an edge.
-std::optional<Polygon> Joined(const Polygon& first, const Polygon& second) {
+std::optional<Corners> Joined(const Corners& first, const Corners& second) {
     for (size_t edge = 0; edge < first.size(); ++edge) {
         for (size_t twin = 0; twin < second.size(); ++twin) {
             if (first[edge] == Corner(second, twin).after && Corner(first, edge).after == second[twin]) {
-                Polygon joined;
+                Corners joined;
                 for (size_t step = 1; step < first.size(); ++step) {
                     joined.push_back(first[(edge + step) % first.size()]);
                 }
@@ -94,7 +85,7 @@ std::optional<Polygon> Joined(const Polygon& first, const Polygon& second) {
     return std::nullopt;
 }
 
-bool JoinOnePair(std::vector<Polygon>& pieces, size_t mostCorners) {
+bool JoinOnePair(std::vector<Corners>& pieces, size_t mostCorners) {
     for (auto first = pieces.begin(); first != pieces.end(); ++first) {
         for (auto second = first + 1; second != pieces.end(); ++second) {
             const auto joined = Joined(*first, *second);
@@ -110,47 +101,13 @@ bool JoinOnePair(std::vector<Polygon>& pieces, size_t mostCorners) {
 
 }  // namespace
 
-float SignedArea(const Polygon& polygon) {
-    float doubled = 0;
-    for (size_t index = 0; index < polygon.size(); ++index) {
-        doubled += Cross(polygon[index], Corner(polygon, index).after);
-    }
-    return doubled / 2;
-}
-
-Polygon Tidied(Polygon polygon, float tolerance) {
-    if (SignedArea(polygon) < 0) {
-        std::ranges::reverse(polygon);
-    }
-    for (size_t index = 0; index < polygon.size();) {
-        const Corner corner(polygon, index);
-        if (std::abs(corner.Turn()) <= tolerance * corner.Span()) {
-            polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(index));
-            index = 0;
-        } else {
-            ++index;
-        }
-    }
-    return polygon;
-}
-
-Polygon Inset(const Polygon& polygon, float distance) {
-    Polygon inset;
-    for (size_t index = 0; index < polygon.size(); ++index) {
-        const Corner corner(polygon, index);
-        const Vec2 first = InwardNormal(corner.before, corner.at);
-        const Vec2 second = InwardNormal(corner.at, corner.after);
-        const float divisor = std::max(1 + glm::dot(first, second), LeastMitreDivisor);
-        inset.push_back(corner.at + (first + second) * (distance / divisor));
-    }
-    return inset;
-}
-
 std::vector<Polygon> ConvexPieces(const Polygon& polygon, size_t mostCorners) {
-    std::vector<Polygon> pieces = Triangles(polygon);
+    std::vector<Corners> pieces = Triangles(polygon.corners);
     while (JoinOnePair(pieces, mostCorners)) {
     }
-    return pieces;
+    std::vector<Polygon> polygons;
+    std::ranges::transform(pieces, std::back_inserter(polygons), &Polygon::Through);
+    return polygons;
 }
 
 }  // namespace VeskGame

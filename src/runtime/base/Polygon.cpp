@@ -1,4 +1,4 @@
-#include "runtime/graphics/Polygon.h"
+#include "runtime/base/Polygon.h"
 
 #include <algorithm>
 #include <numbers>
@@ -9,10 +9,6 @@ namespace {
 
 /// A corner that turns by less than this many radians already looks round.
 constexpr float SmoothTurn = 0.25f;
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -120,8 +116,10 @@ float Polygon::Depth() const {
     return depth;
 }
 
-Vec2 Polygon::Mitre(int index) const {
-    return MitreBetween(Heading(Corner(index - 1), Corner(index)), Heading(Corner(index), Corner(index + 1)));
+Vec2 Polygon::Mitre(int index, float longest) const {
+    const Vec2 corner = Corner(index);
+    const Vec2 mitre = MitreBetween(Heading(Corner(index - 1), corner), Heading(corner, Corner(index + 1)));
+    return mitre / std::max(1.0f, glm::length(mitre) / longest);
 }
 
 Polygon Polygon::Scaled(Vec2 scale) const {
@@ -130,6 +128,21 @@ Polygon Polygon::Scaled(Vec2 scale) const {
         corner *= scale;
     }
     return Through(std::move(scaled));
+}
+
+Polygon Polygon::Tidied(float tolerance) const {
+    Polygon tidy = *this;
+    for (int index = 0; index < tidy.Count();) {
+        const Vec2 before = tidy.Corner(index - 1);
+        const Vec2 span = tidy.Corner(index + 1) - before;
+        if (std::abs(Cross(tidy.Corner(index) - before, span)) <= tolerance * glm::length(span)) {
+            tidy.corners.erase(tidy.corners.begin() + index);
+            index = 0;
+        } else {
+            ++index;
+        }
+    }
+    return tidy;
 }
 
 Polygon Polygon::Rounded(float radius, float maxCut) const {

@@ -6,6 +6,11 @@
 
 namespace VeskGame {
 
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// A closed outline that does not cross itself. Its corners run counter-clockwise.
 struct Polygon {
     /// Takes the corners in either order.
@@ -22,10 +27,12 @@ struct Polygon {
     float Clearance(Vec2 point) const;
     /// A distance by which the outline can safely be inset: half its thickness where it is thin, or somewhat less.
     float Depth() const;
-    /// The way a corner moves when both of its edges move inwards by one.
-    Vec2 Mitre(int index) const;
+    /// The way a corner moves when both of its edges move inwards by one, cut to `longest` at a sharp tip.
+    Vec2 Mitre(int index, float longest) const;
 
     Polygon Scaled(Vec2 scale) const;
+    /// Without the corners that lie within `tolerance` of the line between their neighbours.
+    Polygon Tidied(float tolerance) const;
     /// Rounds the outward corners. Sharp ones get a smaller radius, so that no tip recedes by more than `maxCut`.
     Polygon Rounded(float radius, float maxCut) const;
     /// Moves every edge inwards by the same distance, at most `Depth`; edges that shrink away are dropped.
