@@ -139,6 +139,7 @@ bool Run(const Path& levelsFolder, const Path& pictureFolder, const std::vector<
     const TemporaryFolder scratch;
     std::vector<Entry> levels = ChooseAndAudit(ReadAll(levelsFolder, scratch.path), filters);
     ProveAll(levels);
+    std::filesystem::create_directories(pictureFolder);
     const bool areDrawn = WriteSheets(levels, pictureFolder);
     return Summarise(levels) && areDrawn;
 }
