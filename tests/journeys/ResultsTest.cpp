@@ -74,6 +74,23 @@ TEST_F(Results, ASlowWinOffersThreeStarsForAFinishedAdOnly) {
     EXPECT_FALSE(IsShown("Dialog_CollectStar"));
 }
 
+TEST_F(Results, AClosedDrawDialogGrantsNoExperienceForALevelNotYetWon) {
+    EnterLevel(TwoBoxes());
+    Win();
+    ChooseOffer("Gacha");
+    Tap("WinOffers/Gacha");
+    ads->Finish();
+    RunUntil([] { return IsPanelOpening(PanelId::Dialog_Gacha); });
+    CloseDialog(PanelId::Dialog_Gacha);
+    Tap("Window_GameWin/Next");
+
+    OpenPanel(PanelId::Window_Pause);
+    Tap("Window_Pause/Resume");
+    EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
+    EXPECT_EQ(Account().UserExp, 0);
+    EXPECT_FALSE(Battle().IsExpDrawDone());
+}
+
 TEST_F(Results, TheSkinOfferRentsAndEquipsItsSkin) {
     EnterLevel(TwoBoxes());
     Win();
@@ -114,6 +131,16 @@ TEST_F(Results, TheNextLevelFollowsAnInterstitialEvenWhenThatFails) {
     ads->Fail();
     RunUntil([] { return IsPanelOpening(PanelId::Window_Battle); });
     EXPECT_EQ(Battle().CurrGateDataRO->Num, 3);
+}
+
+TEST_F(Results, EnoughStarsLeadToTheExtraChaptersAndBackToTheMenu) {
+    EnterLevel(TwoBoxes());
+    Settings().UnlockNeedStarDLC = 3;
+    Win();
+    Tap("Window_GameWin/Extra/Go");
+    RunUntil([] { return IsPanelOpening(PanelId::Window_DLC); });
+    ClosePanel();
+    EXPECT_TRUE(IsPanelOpening(PanelId::Window_Login));
 }
 
 TEST_F(Results, TheLoseWindowRestartsTheLevel) {

@@ -9,6 +9,7 @@
 #include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/ui/UIController.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
 #include "runtime/base/Strings.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/scene/Stage.h"
@@ -84,11 +85,14 @@ void Harness::BootToMenu(const std::function<void()>& prepare) {
             account.BattleCount = std::max(account.BattleCount, 1);
             account.SubscriptionTime = PhoneSec();
         });
+        // Today's bonus counts as claimed, or its dialog would open at every show of the menu.
+        ClientRWTableDailyBonus bonus = GetProxy<DailyBonusProxy>()->GetArchive();
+        bonus.DrawTime = DateTimeStr();
+        GetProxy<DailyBonusProxy>()->SaveArchive(bonus);
         if (prepare) {
             prepare();
         }
     });
-    CloseDialog(PanelId::Dialog_DailyBonus);
 }
 
 void Harness::BootEmpty() {

@@ -12,6 +12,8 @@
 #include "core/events/AppActionId.h"
 #include "core/services/ToolAudio.h"
 #include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/missions/DailyMissionProxy.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Saturating.h"
 #include "runtime/system/Screen.h"
@@ -103,7 +105,11 @@ bool AccountProxy::ChangeAccount(const std::function<void(AccountRow&)>& change)
     });
 }
 
-void AccountProxy::SaveDataOnExit() {}
+void AccountProxy::SaveDataOnExit() {
+    if (auto* onlineBonus = GetProxy<OnlineBonusProxy>()) {
+        onlineBonus->SaveDataOnExit();
+    }
+}
 
 bool AccountProxy::AddItem(const ClientRWTableWareHouse& item, Reason reason) {
     if (IsNoItem(item.ItemId)) {
@@ -142,8 +148,7 @@ bool AccountProxy::AddResource(const std::string& itemId, int amount, Reason rea
            });
 }
 
-bool AccountProxy::CostItem(const std::string& itemId, int amount, Reason reason, bool isSpend,
-                            [[maybe_unused]] bool isMission) {
+bool AccountProxy::CostItem(const std::string& itemId, int amount, Reason reason, bool isSpend, bool isMission) {
     if (IsNoItem(itemId)) {
         return true;
     }
@@ -159,6 +164,9 @@ bool AccountProxy::CostItem(const std::string& itemId, int amount, Reason reason
     const int before = balance;
     balance = Saturated(std::int64_t{before} - amount);
     return SaveDB().Transaction([&] {
+        if (isMission) {
+            GetProxy<DailyMissionProxy>()->Progress(resource->spendingMissionId, amount);
+        }
         RefreshResource(ItemDataResChange::Create(itemId, before, balance, false, reason));
         return SaveAccount(*account);
     });
@@ -222,9 +230,14 @@ std::vector<ClientROTableRank> AccountProxy::GetAllRank() const {
 }
 
 bool AccountProxy::SaveBattleHistory(bool isWin) {
-    return ChangeAccount([isWin](AccountRow& account) {
-        AddSaturating(account.BattleCount, 1);
-        AddSaturating(isWin ? account.WinCount : account.FailCount, 1);
+    return SaveDB().Transaction([&] {
+        if (isWin) {
+            GetProxy<DailyMissionProxy>()->ProgressOnce(TableConsts::Mission_Id_Win_Times);
+        }
+        return ChangeAccount([isWin](AccountRow& account) {
+            AddSaturating(account.BattleCount, 1);
+            AddSaturating(isWin ? account.WinCount : account.FailCount, 1);
+        });
     });
 }
 
@@ -306,6 +319,8 @@ bool AccountProxy::SaveHistoryRecharge(const std::string& orderId, float campaig
             !SaveDB().Insert(ClientRWTableHistoryRecharge::Create(orderId, campaignBonus, payData))) {
             return false;
         }
+        GetProxy<DailyMissionProxy>()->ProgressOnce(TableConsts::Mission_Id_Recharge);
+        GetProxy<DailyMissionProxy>()->ProgressOnce(TableConsts::Mission_Id_First_Recharge);
         SendWhenSaved(AppActionId::RECHARGE_CHANGED, payData);
         return true;
     });

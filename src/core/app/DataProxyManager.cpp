@@ -3,10 +3,19 @@
 #include "core/account/AccountProxy.h"
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIResProxy.h"
+#include "economy/chapters/DLCProxy.h"
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/MissionProxy.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
+#include "economy/rewards/missions/DailyMissionProxy.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
+#include "economy/rewards/paid/CampaignProxy.h"
+#include "economy/rewards/paid/MonthCardProxy.h"
+#include "economy/rewards/paid/RebateProxy.h"
+#include "economy/rewards/paid/RechargeProxy.h"
 #include "economy/rooms/BuildingProxy.h"
+#include "economy/shop/ShopProxy.h"
 #include "online/ads/AdsProxy.h"
 #include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
@@ -22,13 +31,22 @@ void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
     RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
+    RegisterProxy(std::make_unique<RechargeProxy>());
     RegisterProxy(std::make_unique<LoginProxy>());
     RegisterProxy(std::make_unique<LobbyProxy>());
     RegisterProxy(std::make_unique<AdsProxy>());
+    RegisterProxy(std::make_unique<MonthCardProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());
+    RegisterProxy(std::make_unique<DailyBonusProxy>());
+    RegisterProxy(std::make_unique<DailyMissionProxy>());
+    RegisterProxy(std::make_unique<OnlineBonusProxy>());
+    RegisterProxy(std::make_unique<RebateProxy>());
+    RegisterProxy(std::make_unique<CampaignProxy>());
     RegisterProxy(std::make_unique<CloudArchiveProxy>());
     RegisterProxy(std::make_unique<BattleProxy>());
     RegisterProxy(std::make_unique<AnalyticsProxy>());
+    RegisterProxy(std::make_unique<ShopProxy>());
+    RegisterProxy(std::make_unique<DLCProxy>());
     RegisterProxy(std::make_unique<TutorialProxy>());
     RegisterProxy(std::make_unique<SkinProxy>());
     RegisterProxy(std::make_unique<WareHouseProxy>());

@@ -12,6 +12,7 @@
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
 #include "core/ui/UIController.h"
+#include "economy/shop/IAPManager.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AppsFlyerManager.h"
 #include "online/analytics/FacebookManager.h"
@@ -72,6 +73,7 @@ void Main::SetupManagers() {
     SetupWithTimer<SceneLoader>();
     SetupWithTimer<Downloader>();
     SetupWithTimer<AdsManager>();
+    SetupWithTimer<IAPManager>();
     SetupWithTimer<FacebookManager>();
 }
 

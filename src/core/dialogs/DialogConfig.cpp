@@ -6,6 +6,7 @@
 #include "core/events/MessageBus.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/HitBox.h"
@@ -38,8 +39,9 @@ bool TryRepair() {
     }
 }
 
-/// The older save brings its own switches.
+/// The older save brings its own switches and its own time played.
 void ApplyRepairedSettings() {
+    GetProxy<OnlineBonusProxy>()->Setup();
     GetProxy<AccountProxy>()->UpdateAudio();
     GetProxy<AccountProxy>()->RefreshQuality();
     SendAction(AppActionId::SETTING_CHANGED);
@@ -47,6 +49,7 @@ void ApplyRepairedSettings() {
 
 void Repair(bool) {
     OpenDialog(PanelId::Dialog_Confirm, RepairNotice(ToolLang::LANG_Data_Repairing, nullptr));
+    GetProxy<AccountProxy>()->SaveDataOnExit();
     const std::string result = TryRepair() ? ToolLang::LANG_Data_Repair_Done : "LANG_Data_Repair_Failed";
     OpenDialogLater(PanelId::Dialog_Confirm, RepairNotice(result, &CloseConfirm));
     ApplyRepairedSettings();

@@ -5,9 +5,11 @@
 #include "core/app/SceneLoader.h"
 #include "core/common/GlobalConsts.h"
 #include "core/common/GlobalVariables.h"
+#include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIController.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
 #include "online/ads/AdsProxy.h"
 #include "online/analytics/AnalyticsProxy.h"
 #include "play/levels/BattleProxy.h"
@@ -51,6 +53,7 @@ void PanelLogin::OnBegin() {
     GetProxy<AdsProxy>()->RefreshAdsBanner();
     RefreshBonusChain();
     RunBonusChainTimer();
+    AddAction(AppActionId::DAILY_BONUS_CHANGED, this, &PanelLogin::OnDailyBonusChanged);
 }
 
 void PanelLogin::BindButtons() {
@@ -74,6 +77,7 @@ void PanelLogin::BindButtons() {
 void PanelLogin::Refresh() {
     SetText(labelVersion, Application::Current().info.version);
     RefreshDLC();
+    RefreshDailyBonusTip();
     SetActive(goBtnEditor, false);
 }
 
@@ -89,6 +93,17 @@ void PanelLogin::RefreshDLC() {
         goDLCUnlockTip->SetActive(account && account->LastPlayDLC.empty());
     } else {
         SetText(labelDLCStar, fmt::format("{}/{}", won, need));
+    }
+}
+
+void PanelLogin::RefreshDailyBonusTip() {
+    const ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+    const bool isDue = DailyBonusProxy::IsArchiveDayExpire(archive);
+    const bool isAdDue =
+        archive.IsDrawAdsEnable() && GetProxy<AdsProxy>()->IsEnablePopupAds(AdsProxy::PlaceTypes::Reward);
+    SetActive(goDailyBonusTip, isDue || isAdDue);
+    if (isDue) {
+        OpenDialog(PanelId::Dialog_DailyBonus);
     }
 }
 

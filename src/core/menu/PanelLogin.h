@@ -19,6 +19,8 @@ public:
 private:
     void BindButtons();
     void RefreshDLC();
+    void RefreshDailyBonusTip();
+    void OnDailyBonusChanged() { RefreshDailyBonusTip(); }
 
     void RefreshBonusChain();
     void RunBonusChainTimer();

@@ -18,6 +18,31 @@ using testing::ElementsAre;
 
 using StartUp = Game;
 
+TEST_F(StartUp, SetsUpTheManagersInTheirOrderAndIsReadyAFrameLater) {
+    Launch(GameInfo());
+    Settings().StartTimeTest = true;
+    Settings().IsOverrideRWDB = true;
+    RunFrames();
+    Settings().ServerUrl.clear();
+
+    std::vector<std::string> timed;
+    for (const LogEntry& entry : log) {
+        if (const size_t end = entry.message.find(" 耗时 00:00:"); end != std::string::npos) {
+            timed.push_back(entry.message.substr(0, end));
+        }
+    }
+    EXPECT_THAT(timed, ElementsAre("GlobalVariables", "ToolOutLog", "AppsFlyerManager", "ToolCrossPlatform",
+                                   "DBManager", "DataProxyManager", "ToolLang", "UIController", "NetEngine",
+                                   "SceneLoader", "Downloader", "AdsManager", "IAPManager", "FacebookManager"));
+    EXPECT_FALSE(Settings().IsOverrideRWDB);
+    EXPECT_EQ(CountInLog("通知入口逻辑加载完成"), 0);
+
+    RunFrames();
+    EXPECT_EQ(CountInLog("通知入口逻辑加载完成"), 1);
+    EXPECT_EQ(CountInLog("加载主场景完成!"), 1);
+    EXPECT_EQ(CountInLog("加载主场景!"), 0);
+}
+
 TEST_F(StartUp, AMissingFirstSceneIsFatal) {
     AppInfo info = GameInfo();
     info.firstScene = "Scene_Lost";

@@ -31,7 +31,6 @@ TEST_F(Menu, TheExtraChaptersOpenWithEnoughStars) {
 
     PassLevels({3, 3});
     GetPanelById(PanelId::Window_Login)->Refresh();
-    CloseDialog(PanelId::Dialog_DailyBonus);
     EXPECT_TRUE(IsShown("Extra/Open/Badge"));
     EXPECT_FALSE(IsShown("Extra/Locked"));
 }

@@ -12,6 +12,31 @@ protected:
     static int DataOf(PanelId id) { return *GetPanelById(id)->DataAs<int>(); }
 };
 
+TEST_F(Panels, GoingBackShowsTheWindowsInReverseEachWithTheDataItWasOpenedWith) {
+    OpenPanel(PanelId::Window_Lobby, 1);
+    OpenPanel(PanelId::Window_Lobby, 2);
+    EXPECT_EQ(DataOf(PanelId::Window_Lobby), 1);
+
+    OpenPanel(PanelId::Window_Shop, 3);
+    OpenPanel(PanelId::Window_Lobby, 4);
+    EXPECT_EQ(DataOf(PanelId::Window_Lobby), 4);
+    EXPECT_FALSE(IsPanelOpening(PanelId::Window_Shop));
+
+    ClosePanel();
+    EXPECT_EQ(GetTopPanelIdStr(), "Window_Shop");
+    EXPECT_TRUE(GetPanelById(PanelId::Attach_Resource)->IsBelong(PanelId::Window_Shop));
+    EXPECT_EQ(DataOf(PanelId::Attach_Resource), 3);
+    ClosePanel();
+    EXPECT_EQ(DataOf(PanelId::Window_Lobby), 1);
+    ClosePanel();
+    EXPECT_FALSE(IsPanelOpening(PanelId::Attach_MainBg));
+
+    ClosePanel();
+    ExpectError("Panel堆栈为空错误！");
+    EXPECT_TRUE(IsPanelOpening(PanelId::Window_Login));
+    EXPECT_EQ(GetTopPanelIdStr(), "Invaild");
+}
+
 TEST_F(Panels, ADialogIsMadeOnceStaysOffTheHistoryAndClosesAtAWindowSwitch) {
     ShowNotice("first");
     ShowNotice("second");

@@ -1,0 +1,42 @@
+#include "economy/chapters/DLCProxy.h"
+
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
+#include "core/data/DBManager.h"
+#include "runtime/base/Log.h"
+
+namespace VeskGame {
+
+std::vector<ClientROTableDLC> DLCProxy::GetAllDLC() const {
+    return LevelsDB().Table<ClientROTableDLC>().All();
+}
+
+std::optional<ClientROTableDLC> DLCProxy::GetDLCRO(const std::string& chapterId) const {
+    return LevelsDB().Table<ClientROTableDLC>().Where(&ClientROTableDLC::Id, chapterId).First();
+}
+
+std::optional<ClientRWTableDLC> DLCProxy::GetDLCRW(const std::string& chapterId) const {
+    return SaveDB().Table<ClientRWTableDLC>().Where(&ClientRWTableDLC::Id, chapterId).First();
+}
+
+bool DLCProxy::BuyDLC(const ClientROTableDLC& chapter) {
+    return SaveDB().Transaction([&] {
+        if (!GetProxy<AccountProxy>()->CostItem(chapter.PriceType, chapter.PriceAmount,
+                                                AccountProxy::Reason::ToUseCost)) {
+            Log::Info("货币不足，购买关卡失败！");
+            return false;
+        }
+        return SaveDB().InsertOrReplaceAll(std::vector{ClientRWTableDLC::Create(chapter.Id, 1)});
+    });
+}
+
+void DLCProxy::SaveLastPlay(const std::string& chapterId) {
+    GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& account) { account.LastPlayDLC = chapterId; });
+}
+
+std::optional<ClientROTableDLC> DLCProxy::GetLastPlay() const {
+    const auto account = GetProxy<AccountProxy>()->Account();
+    return account ? GetDLCRO(account->LastPlayDLC) : std::nullopt;
+}
+
+}  // namespace VeskGame

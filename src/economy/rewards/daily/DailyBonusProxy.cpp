@@ -1,0 +1,108 @@
+#include "economy/rewards/daily/DailyBonusProxy.h"
+
+#include "core/common/GameTime.h"
+#include "core/data/DBManager.h"
+#include "core/events/MessageBus.h"
+#include "economy/rewards/Claims.h"
+#include "runtime/base/Log.h"
+
+namespace VeskGame {
+
+using DayRow = ClientROTableDailyBonus;
+
+ClientRWTableDailyBonus DailyBonusProxy::GetArchive() {
+    if (const auto stored = SaveDB().Table<ClientRWTableDailyBonus>().First()) {
+        return *stored;
+    }
+    Log::Info("未找到签到存档信息错误，初始化首日签到信息！");
+    const auto first = ClientRWTableDailyBonus::CreateFirstDay();
+    SaveDB().Insert(first);
+    return first;
+}
+
+bool DailyBonusProxy::SaveArchive(const ClientRWTableDailyBonus& archive) {
+    return SaveDB().Update(archive);
+}
+
+int DailyBonusProxy::GetMaxDay() const {
+    return ConfigDB().Table<DayRow>().Count();
+}
+
+std::optional<DayRow> DailyBonusProxy::GetBonusByDay(int day) const {
+    return ConfigDB().Table<DayRow>().Where(&DayRow::Day, day).First();
+}
+
+std::vector<DayRow> DailyBonusProxy::GetRecentDailyBonus(int dayFrom, int dayCount) {
+    const int max = GetMaxDay();
+    int from = dayFrom;
+    int to = dayFrom + dayCount;
+    if (dayFrom >= max && IsArchiveDayExpire(GetArchive())) {
+        from = 0;
+        to = dayCount;
+    } else if (to > max) {
+        from = max - dayCount + 1;
+        to = max;
+    }
+    Log::Info("检索签到奖励 [{},{}]", from, to);
+    return ConfigDB()
+        .Table<DayRow>()
+        .Where(Sql::Column(&DayRow::Day) >= from)
+        .Where(Sql::Column(&DayRow::Day) <= to)
+        .All();
+}
+
+bool DailyBonusProxy::IsArchiveDayExpire(const ClientRWTableDailyBonus& archive) {
+    return IsDayExpire(archive.DrawTime);
+}
+
+bool DailyBonusProxy::IsToday(const ClientRWTableDailyBonus& archive, int day) {
+    return day == archive.Day + (IsArchiveDayExpire(archive) ? 1 : 0);
+}
+
+void DailyBonusProxy::RefreshPeriod() {
+    ClientRWTableDailyBonus archive = GetArchive();
+    if (archive.Day >= GetMaxDay() && IsArchiveDayExpire(archive)) {
+        archive.ResetDay();
+        SaveArchive(archive);
+        Log::Info("刷新重置签到周期！");
+    }
+}
+
+int DailyBonusProxy::AddDrawDay(int oldDay) const {
+    if (oldDay < GetMaxDay()) {
+        return oldDay + 1;
+    }
+    Log::Info("领取重置签到周期！");
+    return 0;
+}
+
+void DailyBonusProxy::DrawReward() {
+    RefreshPeriod();
+    ClientRWTableDailyBonus archive = GetArchive();
+    archive.DrawDay(AddDrawDay(archive.Day), DateTimeStr());
+    DrawReward(false, archive);
+}
+
+void DailyBonusProxy::DrawRewardAds() {
+    RefreshPeriod();
+    ClientRWTableDailyBonus archive = GetArchive();
+    const bool isOpen = IsArchiveDayExpire(archive);
+    archive.DrawAdsDay(isOpen ? AddDrawDay(archive.Day) : archive.Day, DateTimeStr());
+    DrawReward(isOpen, archive);
+}
+
+void DailyBonusProxy::DrawReward(bool isDouble, const ClientRWTableDailyBonus& archive) {
+    const auto day = GetBonusByDay(archive.Day);
+    if (!day) {
+        return;
+    }
+    RewardSlots rewards = day->Rewards();
+    for (RewardSlot& reward : rewards) {
+        reward.amount *= isDouble ? 2 : 1;
+    }
+    if (Claim(rewards, [&] { return SaveArchive(archive); })) {
+        SendAction(AppActionId::DAILY_BONUS_CHANGED);
+    }
+}
+
+}  // namespace VeskGame

@@ -1,0 +1,58 @@
+#include "economy/rewards/draws/DialogGoldHintAD.h"
+
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
+#include "core/common/GlobalVariables.h"
+#include "economy/rewards/Claims.h"
+#include "online/ads/AdsProxy.h"
+#include "runtime/scene/FieldList.h"
+#include "runtime/ui/HitBox.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/ProgressBar.h"
+
+namespace VeskGame {
+
+REGISTER_COMPONENT(DialogGoldHintAD);
+
+void DialogGoldHintAD::Fields(FieldList& fields) {
+    DialogBase::Fields(fields);
+    fields.Add("labelPower", labelPower);
+    fields.Add("progressPower", progressPower);
+    fields.Add("goBtnWatchAD", goBtnWatchAD);
+    fields.Add("goBtnClaim", goBtnClaim);
+}
+
+void DialogGoldHintAD::OnBegin() {
+    DialogBase::OnBegin();
+    OnClick(goBtnWatchAD, this, &DialogGoldHintAD::OnBtnWatchADClick);
+    OnClick(goBtnClaim, this, &DialogGoldHintAD::OnBtnClaimClick);
+}
+
+void DialogGoldHintAD::RefreshUI() {
+    const int need = Settings().GoldHintWatchADCount;
+    const int have = GetProxy<AccountProxy>()->Account().value().GoldHintWatchAD;
+    labelPower->SetText(fmt::format("{}/{}", have, need));
+    progressPower->SetValue(static_cast<float>(have) / static_cast<float>(need));
+    goBtnWatchAD->SetActive(have < need && GetProxy<AdsProxy>()->IsEnablePopupAds(AdsProxy::PlaceTypes::Reward));
+    goBtnClaim->SetActive(have >= need);
+}
+
+void DialogGoldHintAD::OnBtnWatchADClick() {
+    GetProxy<AdsProxy>()->ShowAds(AdsProxy::PlaceTypes::Reward, AdsProxy::GenAdRewardOtherData(Owner()),
+                                  Bind(this, &DialogGoldHintAD::AdsResultPower));
+}
+
+void DialogGoldHintAD::AdsResultPower(const AdsItemBase& ad) {
+    if (ad.IsFinished()) {
+        GetProxy<AccountProxy>()->AddGoldHintWatchTimes();
+        Refresh();
+    }
+}
+
+void DialogGoldHintAD::OnBtnClaimClick() {
+    Claim({{TableConsts::Item_Id_GoldHint, 1}}, [] { return GetProxy<AccountProxy>()->CostGoldHintWatchTimes(); });
+    Refresh();
+    BackToPrevPanel();
+}
+
+}  // namespace VeskGame

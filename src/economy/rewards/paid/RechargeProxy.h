@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/app/DataProxyBase.h"
+#include "core/data/tables/ClientROTableRechargeBonus.h"
+#include "core/data/tables/ClientRWTableRechargeBonus.h"
+
+namespace VeskGame {
+
+/// The tiers of rewards that the sum of all purchases unlocks.
+class RechargeProxy : public DataProxyBase {
+public:
+    std::optional<ClientROTableRechargeBonus> GetBonusRO(const std::string& tierId) const;
+    std::optional<ClientRWTableRechargeBonus> GetBonusRW(const std::string& tierId) const;
+
+    static bool IsReached(const ClientROTableRechargeBonus& tier);
+    bool IsDrawEnable(const ClientROTableRechargeBonus& tier) const;
+    bool IsAnyDrawEnable() const;
+    /// Marks the tier as claimed; the caller grants its rewards.
+    bool DrawReward(const std::string& tierId);
+};
+
+}  // namespace VeskGame

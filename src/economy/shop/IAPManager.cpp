@@ -1,0 +1,115 @@
+#include "economy/shop/IAPManager.h"
+
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
+#include "economy/shop/ShopProxy.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
+#include "runtime/scene/ComponentRegistry.h"
+#include "runtime/services/Services.h"
+
+namespace VeskGame {
+
+REGISTER_COMPONENT(IAPManager);
+
+void IAPManager::Setup() {
+    Log::Info("加载内购管理模块");
+    InitializePurchasing();
+}
+
+void IAPManager::InitializePurchasing() {
+    if (IsInitialized()) {
+        return;
+    }
+    auto* service = Services::Find<StoreService>();
+    if (!service) {
+        OnInitializeFailed("PurchasingUnavailable");
+        return;
+    }
+    std::vector<ProductDefinition> products;
+    for (const ClientROTablePayPoint& point : GetProxy<ShopProxy>()->GetAllPayPoints()) {
+        products.push_back({point.Id, point.GetProductConsumWithType(), point.BackendId, point.Price});
+    }
+    service->Initialize(products,
+                        {Bind(this, &IAPManager::OnInitialized), Bind(this, &IAPManager::OnInitializeFailed),
+                         Bind(this, &IAPManager::ProcessPurchase), Bind(this, &IAPManager::OnPurchaseFailed)});
+}
+
+void IAPManager::BuyProductID(const ClientROTablePayPoint& payPoint) {
+    if (!IsInitialized()) {
+        Log::Info("BuyProductID FAIL. Not initialized.");
+        BuyFail(false, payPoint.Id, "");
+        return;
+    }
+    for (const StoreProduct& product : store->Products()) {
+        if (product.definition.id == payPoint.Id && product.isAvailable) {
+            Log::Info("Purchasing product asychronously: '{}' '{}'", payPoint.Id, product.definition.storeSpecificId);
+            store->Purchase(payPoint.Id);
+            return;
+        }
+    }
+    Log::Info(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase. Product ID: "
+        "{}",
+        payPoint.Id);
+    BuyFail(false, payPoint.Id, "");
+}
+
+void IAPManager::RestorePurchases() {
+    if (!IsInitialized()) {
+        Log::Info("RestorePurchases FAIL. Not initialized.");
+    } else if (store->CanRestore()) {
+        Log::Info("RestorePurchases started ...");
+        store->RestoreTransactions([](bool result) {
+            Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+                      FlagText(result));
+        });
+    } else {
+        Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}", store->PlatformName());
+    }
+}
+
+void IAPManager::OnInitialized() {
+    Log::Info("内购模块初始化 完成！");
+    store = Services::Find<StoreService>();
+    PrintInfo();
+    // This draws the subscriber's reward of the day, and ends a subscription that has run out.
+    GetProxy<AccountProxy>()->ChangeSubscription(store->HasActiveSubscription());
+}
+
+void IAPManager::OnInitializeFailed(const std::string& reason) {
+    Log::Info("内购初始化错误 OnInitializeFailed InitializationFailureReason:{}", reason);
+}
+
+void IAPManager::PrintInfo() const {
+    Log::Info("+++++打印所有计费点信息+++++");
+    for (const StoreProduct& product : store->Products()) {
+        if (product.isAvailable) {
+            Log::Info("{} - {} - {} - {} - {} - {}", product.title, product.description, product.currencyCode,
+                      product.definition.priceInCents / 100.0, product.priceText, product.transactionId);
+        }
+    }
+    Log::Info("-----打印所有计费点信息-----");
+}
+
+void IAPManager::ProcessPurchase(const StoreProduct& product) {
+    Log::Info("内购支付完成={} {}", product.definition.id, product.definition.storeSpecificId);
+    if (product.definition.type == ProductType::Subscription) {
+        GetProxy<AccountProxy>()->ChangeSubscription(store->HasActiveSubscription());
+    }
+    if (GetProxy<ShopProxy>()->OnPayDone(true, product.definition.id, product.transactionId)) {
+        store->Finish(product.transactionId);
+    }
+}
+
+void IAPManager::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.definition.storeSpecificId,
+              reason);
+    BuyFail(false, product.definition.id, product.transactionId);
+}
+
+void IAPManager::BuyFail(bool isSucc, const std::string& productId, const std::string& orderId) {
+    GetProxy<ShopProxy>()->OnPayDone(isSucc, productId, orderId);
+}
+
+}  // namespace VeskGame

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/app/ToolSingletonMono.h"
+#include "runtime/services/StoreService.h"
+
+namespace VeskGame {
+
+struct ClientROTablePayPoint;
+
+/// The front of the store: it registers the pay points as products, and passes on what becomes of a purchase.
+class IAPManager : public ToolSingletonMono<IAPManager> {
+public:
+    void Setup() override;
+    void InitializePurchasing();
+    bool IsInitialized() const { return store != nullptr; }
+
+    void BuyProductID(const ClientROTablePayPoint& payPoint);
+    void RestorePurchases();
+
+private:
+    void OnInitialized();
+    void OnInitializeFailed(const std::string& reason);
+    void PrintInfo() const;
+    void ProcessPurchase(const StoreProduct& product);
+    void OnPurchaseFailed(const StoreProduct& product, const std::string& reason);
+    static void BuyFail(bool isSucc, const std::string& productId, const std::string& orderId);
+
+    StoreService* store = nullptr;
+};
+
+}  // namespace VeskGame

@@ -1,0 +1,27 @@
+#include "economy/shop/WidgetPayPoint.h"
+
+#include "core/app/DataProxyManager.h"
+#include "economy/shop/Prices.h"
+#include "economy/shop/ShopProxy.h"
+#include "economy/shop/WidgetRewardItem.h"
+#include "runtime/scene/FieldList.h"
+#include "runtime/ui/Label.h"
+
+namespace VeskGame {
+
+REGISTER_COMPONENT(WidgetPayPoint);
+
+void WidgetPayPoint::Fields(FieldList& fields) {
+    fields.Add("payPoint", payPoint);
+    fields.Optional("labelPrice", labelPrice);
+    fields.Add("items", items);
+}
+
+void WidgetPayPoint::OnCreate() {
+    if (const auto row = GetProxy<ShopProxy>()->GetItemByPayPoint(payPoint)) {
+        SetText(labelPrice, PriceText(row->Price));
+        WidgetRewardItem::ShowAll(items, row->Rewards());
+    }
+}
+
+}  // namespace VeskGame
