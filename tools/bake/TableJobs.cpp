@@ -11,6 +11,8 @@
 #include "core/data/Schema.h"
 #include "core/data/chapters/ChapterFolder.h"
 #include "core/data/sql/Connection.h"
+#include "editor/tools/BuildROTableInfo.h"
+#include "editor/tools/ToolDatabases.h"
 #include "runtime/base/DataNode.h"
 
 namespace VeskGame::Bake {
@@ -74,12 +76,15 @@ bool AddLevels(Sql::Connection& database, const Path& folder) {
     return database.InsertAll(gates);
 }
 
-Path WriteDatabase(const Path& target, const Filler& fill) {
+/// Without a passphrase the file is a plain one.
+Path WriteDatabase(const Path& target, std::string_view passphrase, const Filler& fill) {
     const Path temporary = target.string() + ".tmp";
     std::filesystem::create_directories(target.parent_path());
     Files::Remove(temporary);
     Sql::Connection database(temporary, Sql::OpenFlags::ReadWriteCreate);
-    database.Key(BuildSettings::DatabaseKey);
+    if (!passphrase.empty()) {
+        database.Key(passphrase);
+    }
     if (!database.Transaction([&] { return fill(database); })) {
         throw std::runtime_error("cannot write " + target.string());
     }
@@ -101,8 +106,17 @@ void AddDatabaseJob(Bakery& bakery, const char* name, const char* tableFolder, c
         return !addMore || addMore(database);
     };
     const Path output = Path("Data") / name;
-    const auto run = [target = bakery.assets / output, fill] { return std::vector{WriteDatabase(target, fill)}; };
+    const auto run = [target = bakery.assets / output, fill] {
+        return std::vector{WriteDatabase(target, BuildSettings::DatabaseKey, fill)};
+    };
     bakery.Add({output.string(), inputs, run});
+}
+
+void AddToolDatabaseJob(Bakery& bakery, const Path& folder, const std::string& name, const Path& sources,
+                        const Filler& fill) {
+    const Path output = folder / (name + ".bytes");
+    const auto run = [target = bakery.assets / output, fill] { return std::vector{WriteDatabase(target, "", fill)}; };
+    bakery.Add({output.string(), Files::FindAll(sources, ".yaml"), run});
 }
 
 }  // namespace
@@ -116,6 +130,17 @@ void AddTableJobs(Bakery& bakery) {
     AddDatabaseJob<Schema::LevelTables>(bakery, DatabaseNames::Levels, "levels", levels, addLevels);
     AddDatabaseJob<Schema::SaveTables>(bakery, DatabaseNames::Save, "save");
     AddDatabaseJob<Schema::ProgressTables>(bakery, DatabaseNames::Progress, "progress");
+
+    const Path builds = bakery.content / "tables/build";
+    AddToolDatabaseJob(bakery, ToolDatabases::ScreenshotFolder, ToolDatabases::ScreenshotName, texts,
+                       [addTexts](Sql::Connection& database) {
+                           return database.CreateTable<ClientROTableLang>() && addTexts(database);
+                       });
+    AddToolDatabaseJob(bakery, ToolDatabases::BuildFolder, ToolDatabases::BuildName, builds,
+                       [builds](Sql::Connection& database) {
+                           AddTables<Sql::Records<BuildROTableInfo>>(database, builds);
+                           return true;
+                       });
 }
 
 }  // namespace VeskGame::Bake

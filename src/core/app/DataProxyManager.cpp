@@ -16,6 +16,7 @@
 #include "economy/rewards/paid/RechargeProxy.h"
 #include "economy/rooms/BuildingProxy.h"
 #include "economy/shop/ShopProxy.h"
+#include "editor/levels/GateEditorProxy.h"
 #include "online/ads/AdsProxy.h"
 #include "online/analytics/AnalyticsProxy.h"
 #include "online/cloud/CloudArchiveProxy.h"
@@ -34,6 +35,7 @@ void DataProxyManager::Setup() {
     RegisterProxy(std::make_unique<RechargeProxy>());
     RegisterProxy(std::make_unique<LoginProxy>());
     RegisterProxy(std::make_unique<LobbyProxy>());
+    RegisterProxy(std::make_unique<GateEditorProxy>());
     RegisterProxy(std::make_unique<AdsProxy>());
     RegisterProxy(std::make_unique<MonthCardProxy>());
     RegisterProxy(std::make_unique<MissionProxy>());

@@ -10,6 +10,7 @@
 #include "core/menu/LoginRoot.h"
 #include "core/ui/DialogBase.h"
 #include "economy/items/WareHouseProxy.h"
+#include "editor/levels/EditorOptions.h"
 #include "online/ads/AdsProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/base/Log.h"
@@ -49,7 +50,9 @@ void LoginProxy::OnMainLoadStart() {
 void LoginProxy::OnMainLoadDone(const Message& message) {
     Log::Info("加载主场景完成!");
     const ChangeSceneData& change = *message.As<ChangeSceneData::Ptr>();
-    if (change.SceneFrom == SceneTypes::Main && Settings().IsPlayStartupAd) {
+    if (change.SceneFrom == SceneTypes::Main && EditorOptions::Current().isOpenedAtStart) {
+        ChangeScene(GlobalConsts::Scene_GateEditor);
+    } else if (change.SceneFrom == SceneTypes::Main && Settings().IsPlayStartupAd) {
         DelayDoAction(Settings().Owner(), Bind(this, &LoginProxy::PlayStartUpAd), StartUpAdDelay);
     } else if (change.SceneFrom == SceneTypes::Main) {
         AdsResultStartUpAd();

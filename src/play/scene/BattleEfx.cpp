@@ -1,8 +1,10 @@
 #include "play/scene/BattleEfx.h"
 
+#include "core/app/DataProxyManager.h"
 #include "core/common/GlobalConsts.h"
 #include "core/common/Hierarchy.h"
 #include "core/events/MessageBus.h"
+#include "editor/levels/GateEditorProxy.h"
 #include "runtime/animation/Skeleton.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
@@ -24,6 +26,7 @@ void BattleEfx::Fields(FieldList& fields) {
 }
 
 void BattleEfx::OnBegin() {
+    AddAction(AppActionId::EDITOR_MODE_CHANGED, this, &BattleEfx::OnEditorModeChanged);
     // A restart sends the same id as an entry.
     AddAction(AppActionId::BATLLE_LEVEL_CHANGED, this, &BattleEfx::OnLevelChanged, true);
     AddAction(AppActionId::BATTLE_PLAY_FAIL_WAIT, this, &BattleEfx::OnPlayFailWait);
@@ -73,6 +76,13 @@ void BattleEfx::OnPlayMeteorite(const Message& message) {
 void BattleEfx::PlayFish(const char* animation) {
     if (fishSkeleton) {
         fishSkeleton->SetAnimation(animation);
+    }
+}
+
+void BattleEfx::OnEditorModeChanged() {
+    const GateEditorProxy& editor = *GetProxy<GateEditorProxy>();
+    if (!editor.IsInMode(GlobalConsts::EditorModeTypes::VerifyMode)) {
+        CloseMeteorite();
     }
 }
 

@@ -23,6 +23,7 @@ public:
     Ref<Object> CurrMeteorite;
 
 private:
+    void OnEditorModeChanged();
     void OnLevelChanged();
     void OnPlayFailWait(const Message& message);
     void OnPlayMeteorite(const Message& message);

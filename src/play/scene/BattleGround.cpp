@@ -1,7 +1,9 @@
 #include "play/scene/BattleGround.h"
 
+#include "core/app/DataProxyManager.h"
 #include "core/common/Coordinates.h"
 #include "core/events/MessageBus.h"
+#include "editor/levels/GateEditorProxy.h"
 #include "play/shapes/WidgetShapeItem.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/FieldList.h"
@@ -15,6 +17,7 @@ void BattleGround::Fields(FieldList& fields) {
 }
 
 void BattleGround::OnBegin() {
+    AddAction(AppActionId::EDITOR_MODE_CHANGED, this, &BattleGround::OnEditorModeChanged);
     AddAction(AppActionId::BATLLE_LEVEL_CHANGED, this, &BattleGround::OnLevelChanged, true);
     AddAction(AppActionId::BATLLE_LEVEL_RESTART, this, &BattleGround::OnLevelRestart);
     AddAction(AppActionId::BATTLE_PLAY_FAIL_WAIT, this, &BattleGround::OnPlayFailWait);
@@ -28,6 +31,12 @@ void BattleGround::OnTriggerEnter(Collider& other) {
         IsChecking = false;
         SendAction(AppActionId::BATTLE_SHAPE_GROUND_COLLIDER, shape);
     }
+}
+
+void BattleGround::OnEditorModeChanged() {
+    const GateEditorProxy& editor = *GetProxy<GateEditorProxy>();
+    IsChecking = editor.IsInMode(GlobalConsts::EditorModeTypes::PlayMode) ||
+                 editor.IsInMode(GlobalConsts::EditorModeTypes::VerifyMode);
 }
 
 }  // namespace VeskGame

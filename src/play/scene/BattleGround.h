@@ -14,6 +14,7 @@ public:
     bool IsChecking = false;
 
 private:
+    void OnEditorModeChanged();
     void OnLevelChanged() { IsChecking = true; }
     void OnLevelRestart() { IsChecking = true; }
     void OnPlayFailWait() { IsChecking = false; }

@@ -36,11 +36,12 @@ void WidgetMonster::OnLayout() {
 }
 
 void WidgetMonster::Dress() {
-    const auto& skins = *GetProxy<SkinProxy>();
+    // Null in the screenshot tool, whose monsters all name their skins.
+    const SkinProxy* skins = GetProxy<SkinProxy>();
     const std::string& kind = themeShape->Owner().name;
     themeShape->image =
-        themeId.empty() ? skins.GetDefaultTheme(kind) : GetSpriteTheme(themeId, TableConsts::SkinTypes::Theme, kind);
-    if (const std::string skin = faceId.empty() ? skins.GetFaceSkinName() : faceId; !skin.empty()) {
+        themeId.empty() ? skins->GetDefaultTheme(kind) : GetSpriteTheme(themeId, TableConsts::SkinTypes::Theme, kind);
+    if (const std::string skin = faceId.empty() ? skins->GetFaceSkinName() : faceId; !skin.empty()) {
         face->SetSkin(skin);
     }
 }

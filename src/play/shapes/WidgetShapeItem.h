@@ -27,6 +27,7 @@ public:
     void Setup();
     /// Places, sizes and dresses the shape from `ParamData` and the flags below.
     void Refresh() override;
+    void UpdateIndex();
     void FitOutline();
     void TipMode();
 
@@ -73,7 +74,6 @@ private:
     void UpdateControl();
     void UpdatePosition();
     void UpdateSprite();
-    void UpdateIndex();
 
     void ShowHintLook(bool isHint);
     void TakePlaceInto(ShapeParamData& record) const;

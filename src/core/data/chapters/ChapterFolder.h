@@ -29,6 +29,7 @@ public:
     /// The levels in order, with kind, chapter and number filled in; none when there is no "order.txt".
     /// Throws `DataError` on a faulty file.
     std::vector<Level> Read() const;
+    std::vector<std::string> ListedNames() const;
     /// Makes these the chapter's levels, in this order, and removes the files of those that were dropped. A level
     /// without a name is given a free one.
     [[nodiscard]] bool Write(std::vector<Level> levels) const;
@@ -38,7 +39,6 @@ public:
     static std::string LevelText(const ClientROTableGate& gate);
 
 private:
-    std::vector<std::string> ListedNames() const;
     std::string FreeName(const std::vector<Level>& levels) const;
     Path FileOf(const std::string& name) const { return folder / (name + ".json"); }
 

@@ -1,0 +1,5 @@
+#include "editor/tools/CaptureTool.h"
+
+int main() {
+    return VeskGame::Application(VeskGame::CaptureToolInfo()).RunInWindow();
+}
