@@ -128,6 +128,43 @@ TEST_F(EditorJourney, AnEmptyTargetOrATallWindowSavesNothing) {
     EXPECT_TRUE(Saved().empty());
 }
 
+TEST_F(EditorJourney, ASpikeTouchedInTheLastMomentSavesNothing) {
+    BootEditor();
+    StartTestOnPlatform();
+    PlaceAndDrop(Box, {0, -1.9f});
+    Tap("Save");
+    RunFor(4.8s);
+    Editor().ModeFixed.CreateItem(Spike).MoveToPos({0, -2, 0});
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("Failure"));
+    EXPECT_TRUE(Saved().empty());
+}
+
+TEST_F(EditorJourney, EachOpenedLevelBringsItsOwnMeteoriteHardness) {
+    BootEditor();
+    for (const int hard : {3, 2}) {
+        auto gate = LevelSketch{.fixed = {{Stone}}, .meteoriteHard = hard, .num = 4 - hard}.ToGate();
+        ASSERT_TRUE(Editor().CreateLevel(gate));
+        Editor().OpenLevel(gate);
+        Tap("Test");
+        Place(Egg, {0, 2.1f});
+        Tap("Save");
+        EXPECT_EQ(Editor().CurrGateData->MeteoriteHard, hard);
+        Editor().EnterMode(GlobalConsts::EditorModeTypes::LevelMode);
+    }
+}
+
+TEST_F(EditorJourney, ALevelWithAnUnknownShapeLeavesNothingOnTheField) {
+    BootEditor();
+    auto gate = LevelSketch{.fixed = {{Stone}, {"39999999"}}, .num = 1}.ToGate();
+    ASSERT_TRUE(Editor().CreateLevel(gate));
+    Fill("OpenNumber", "1");
+    Tap("Open");
+    ExpectError("cannot be opened");
+    EXPECT_TRUE(IsShown("LevelPage"));
+    EXPECT_TRUE(Editor().ModeFixed.AddedItems.empty());
+}
+
 TEST_F(EditorJourney, UnusableSizesAndTimeLimitsAreRefused) {
     BootEditor();
     StartTestOnPlatform();

@@ -37,9 +37,7 @@ void EditorDriver::Fill(const std::string& input, const std::string& text) {
 
 void EditorDriver::Place(const std::string& shapeId, Vec2 point) {
     game.Tap("Palette/Shape" + shapeId);
-    game.PressAt(point * PixelsPerUnit);
-    game.RunFrames(2);
-    game.Release();
+    game.TapAt(point * PixelsPerUnit);
 }
 
 void EditorDriver::PlaceAndDrop(const std::string& shapeId, Vec2 point) {

@@ -30,7 +30,7 @@ std::shared_ptr<ShapeParamData> GateEditorModeBase::NextRecord(const std::string
 
 bool GateEditorModeVerify::VerifyData() const {
     const GateEditorProxy& editor = *GetProxy<GateEditorProxy>();
-    return HoldsEveryTarget(editor.ModePlay.AddedItems, editor.ModeFixed.AddedItems);
+    return !editor.ModePlay.IsAnyHurt() && HoldsEveryTarget(editor.ModePlay.AddedItems, editor.ModeFixed.AddedItems);
 }
 
 }  // namespace VeskGame

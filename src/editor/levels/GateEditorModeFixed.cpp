@@ -87,13 +87,13 @@ void GateEditorModeFixed::HandlerTouch(Vec3 battlePos, WidgetShapesFixed& palett
         return;
     }
     if (input.WasPressed()) {
-        HandlePress(palette, panel);
+        HandlePress(battlePos, palette, panel);
     } else if (IsMovable && ActivedItem) {
         ActivedItem->MoveToPos(battlePos);
     }
 }
 
-void GateEditorModeFixed::HandlePress(const WidgetShapesFixed& palette, WidgetShapesFixedParam& panel) {
+void GateEditorModeFixed::HandlePress(Vec3 battlePos, const WidgetShapesFixed& palette, WidgetShapesFixedParam& panel) {
     if (WidgetShapeItem* item = QueryTouchInItem()) {
         IsMovable = item == ActivedItem.Get();
         ActiveItem(item);
@@ -103,6 +103,8 @@ void GateEditorModeFixed::HandlePress(const WidgetShapesFixed& palette, WidgetSh
     IsMovable = true;
     if (palette.SelectedBtn) {
         ActiveItem(&CreateItem(palette.SelectedBtn->shapeId));
+        // A quick click is over before the shape could follow the pointer.
+        ActivedItem->MoveToPos(battlePos);
     } else {
         Log::Error("未选中按钮错误！");
         ActiveItem(nullptr);

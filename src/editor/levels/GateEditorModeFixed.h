@@ -30,7 +30,7 @@ public:
     bool IsMovable = false;
 
 private:
-    void HandlePress(const WidgetShapesFixed& palette, WidgetShapesFixedParam& panel);
+    void HandlePress(Vec3 battlePos, const WidgetShapesFixed& palette, WidgetShapesFixedParam& panel);
 };
 
 }  // namespace VeskGame

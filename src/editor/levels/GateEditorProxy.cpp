@@ -8,7 +8,6 @@
 #include "core/ui/UIController.h"
 #include "editor/levels/EditorOptions.h"
 #include "play/levels/BattleProxy.h"
-#include "play/levels/Layout.h"
 #include "play/shapes/WidgetShapeItem.h"
 #include "runtime/base/EnumNames.h"
 #include "runtime/base/Log.h"
@@ -24,12 +23,8 @@ constexpr int NewLevelPassTime = 120;
 constexpr float DesignRatio = 9.0f / 16;
 constexpr float RatioTolerance = 0.001f;
 
-std::string LayoutOf(const GameModeBase& mode) {
-    ShapeParamDatas records;
-    for (const auto& item : mode.AddedItems) {
-        records.push_back(item->ParamData);
-    }
-    return Layout::Write(records);
+bool CanBeOpened(const std::string& layout) {
+    return BattleProxy::CanBeMade(BattleProxy::ParseShapeDatas(layout));
 }
 
 ShapeParamDatas RecordsOf(const std::string& layout) {
@@ -149,6 +144,11 @@ void GateEditorProxy::NewLevel(TableConsts::GateTypes type, const std::string& c
 }
 
 void GateEditorProxy::OpenLevel(const ClientROTableGate& gate) {
+    // Half of a level would be saved over the whole, or stay on the field and join the next one.
+    if (!CanBeOpened(gate.OrderFixed) || !CanBeOpened(gate.OrderCand)) {
+        Log::Error("the level cannot be opened: {}", gate.ToString());
+        return;
+    }
     CurrGateData = gate;
     IsUpdateLevel = true;
     Log::Info("打开关卡 {}", gate.ToString());
@@ -215,8 +215,8 @@ bool GateEditorProxy::SaveGate(TableConsts::GateTypes, const std::string&) {
         ModePlay.SavePosParam();
     }
     ClientROTableGate& gate = CurrGateData.value();
-    gate.OrderFixed = LayoutOf(ModeFixed);
-    gate.OrderCand = LayoutOf(ModePlay);
+    gate.OrderFixed = BattleProxy::SerializedArray(ModeFixed.AddedItems);
+    gate.OrderCand = BattleProxy::SerializedArray(ModePlay.AddedItems);
     if (!(IsUpdateLevel ? UpdateLevel(gate) : CreateLevel(gate))) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "editor/windows/WidgetGateEidtorBattle.h"
 
+#include <algorithm>
+
 #include "core/app/DataProxyManager.h"
 #include "core/events/AppActionId.h"
 #include "core/events/MessageBus.h"
@@ -75,7 +77,10 @@ void WidgetGateEidtorBattle::OnBegin() {
 }
 
 void WidgetGateEidtorBattle::SteupMeteoriteHard() {
-    meteoriteHardPopupList->SetValue(meteoriteHardPopupList->items.at(0));
+    const auto& gate = Editor().CurrGateData;
+    const auto& items = meteoriteHardPopupList->items;
+    const int hard = std::clamp(gate ? gate->MeteoriteHard : 1, 1, static_cast<int>(items.size()));
+    meteoriteHardPopupList->SetValue(items.at(hard - 1));
 }
 
 void WidgetGateEidtorBattle::OnTick() {
@@ -95,6 +100,7 @@ void WidgetGateEidtorBattle::Refresh() {
     if (gate) {
         labelLevel->SetText(std::to_string(gate->Num));
         inputPassTime->SetText(std::to_string(gate->PassTime));
+        SteupMeteoriteHard();
         ShowOldLevel();
     }
 }

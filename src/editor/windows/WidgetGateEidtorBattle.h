@@ -24,6 +24,7 @@ public:
     void ShowAndRefresh();
 
 private:
+    /// Chooses the open level's own hardness, so that saving it again keeps that; the first for a level without one.
     void SteupMeteoriteHard();
     void UpdateUI();
     void UpdateTouch();

@@ -38,12 +38,6 @@ std::unique_ptr<Mode> MakeMode() {
     return mode;
 }
 
-bool CanBeMade(const std::optional<ShapeParamDatas>& layout) {
-    return layout && std::ranges::all_of(*layout, [](const auto& record) {
-               return record->IsPlaceable() && Templates::Exists("Shape/" + record->Id);
-           });
-}
-
 }  // namespace
 
 void BattleProxy::Setup() {
@@ -99,6 +93,12 @@ void BattleProxy::EnterLevel(GateTypes type, const std::string& chapterId, int n
         attempt = AttemptState::Open;
     }
     SendAction(AppActionId::BATLLE_LEVEL_CHANGED);
+}
+
+bool BattleProxy::CanBeMade(const std::optional<ShapeParamDatas>& layout) {
+    return layout && std::ranges::all_of(*layout, [](const auto& record) {
+               return record->IsPlaceable() && Templates::Exists("Shape/" + record->Id);
+           });
 }
 
 bool BattleProxy::ParseLevel() {

@@ -77,6 +77,8 @@ public:
     static std::string SerializedArray(const GameModeBase::Items& items);
     /// None, after a line in the log, for a text that cannot be read.
     static std::optional<ShapeParamDatas> ParseShapeDatas(std::string_view text);
+    /// Whether the layout was read, and has only known shapes that the physics can work with.
+    static bool CanBeMade(const std::optional<ShapeParamDatas>& layout);
     static ShapeParamDatas CopyTipDatas(const ShapeParamDatas& datas);
 
     // Whoever opens the level scene sets these three. A `SpecialGateNum` of 0 asks for the chapter's default level.

@@ -6,7 +6,6 @@
 #include "core/common/GlobalVariables.h"
 #include "core/events/MessageBus.h"
 #include "core/services/ToolAudio.h"
-#include "play/shapes/WidgetHunterSpike.h"
 #include "play/shapes/WidgetShapeItem.h"
 #include "play/windows/WidgetShapeList.h"
 #include "runtime/base/Log.h"
@@ -75,13 +74,6 @@ void BattleModePlay::TouchDone(WidgetShapeList& tray) {
 
 bool BattleModePlay::CheckPass() const {
     return std::ranges::all_of(AddedItems, [](const auto& item) { return item->IsInStatic(); });
-}
-
-bool BattleModePlay::IsAnyHurt() const {
-    return std::ranges::any_of(AddedItems, [](const Ref<WidgetShapeItem>& item) {
-        const auto* hunter = item->Owner().GetComponent<WidgetHunterSpike>();
-        return hunter && hunter->IsGotPrey;
-    });
 }
 
 void BattleModePlay::CheckScream() {

@@ -20,8 +20,6 @@ public:
     bool IsAllDropDone() const { return CurrListIndex >= static_cast<int>(ParamDatas.size()); }
     /// Whether every shape is at rest.
     bool CheckPass() const;
-    /// Whether a shape has touched a spike, which fails the level only once it has winced.
-    bool IsAnyHurt() const;
     /// Plays the scream while several shapes fall fast. Runs every frame.
     void CheckScream();
 

@@ -4,6 +4,7 @@
 
 #include "core/common/GlobalConsts.h"
 #include "core/common/Hierarchy.h"
+#include "play/shapes/WidgetHunterSpike.h"
 #include "play/shapes/WidgetHunterTarget.h"
 #include "play/shapes/WidgetPreyBase.h"
 #include "play/shapes/WidgetShapeItem.h"
@@ -104,6 +105,13 @@ bool GameModeBase::HoldsEveryTarget(const Items& hunters, const Items& prey) {
 bool GameModeBase::IsContainEgg() const {
     return std::ranges::any_of(AddedItems,
                                [](const auto& item) { return item->shapeId == GlobalConsts::Battle_Shape_ID_Egg; });
+}
+
+bool GameModeBase::IsAnyHurt() const {
+    return std::ranges::any_of(AddedItems, [](const Ref<WidgetShapeItem>& item) {
+        const auto* hunter = item->Owner().GetComponent<WidgetHunterSpike>();
+        return hunter && hunter->IsGotPrey;
+    });
 }
 
 bool GameModeBase::VerifyHasItems(const std::string& modeName) const {

@@ -39,6 +39,8 @@ public:
     /// The prey rule: whether the hunters hold every target there is among `prey`.
     static bool HoldsEveryTarget(const Items& hunters, const Items& prey);
     bool IsContainEgg() const;
+    /// Whether a shape has touched a spike, which fails the level only once it has winced.
+    bool IsAnyHurt() const;
 
     /// In the order in which they were made.
     Items AddedItems;

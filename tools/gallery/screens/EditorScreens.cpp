@@ -1,5 +1,6 @@
 #include "core/data/DBManager.h"
 #include "core/data/chapters/ChapterFolder.h"
+#include "core/services/ToolLang.h"
 #include "editor/tools/CaptureTool.h"
 #include "gallery/GalleryScreen.h"
 #include "runtime/scene/Stage.h"
@@ -28,6 +29,10 @@ void StartEggLevel(EditorDriver& driver) {
     driver.PlaceAndDrop(ShapeIds::Egg, {0, -1.9f});
 }
 
+void SelectGerman() {
+    Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn("DE"));
+}
+
 void ShowStorePicture(Harness& game, const std::string& name) {
     game.Launch(CaptureToolInfo());
     game.Find("Capture").SetActive(false);
@@ -51,10 +56,25 @@ GALLERY_SCREEN(EditorTest) {
     driver.Place(ShapeIds::Ball, {2, 1});
 }
 
+GALLERY_SCREEN(EditorLevelsGerman) {
+    ShowEditorLevels(game);
+    SelectGerman();
+}
+
+GALLERY_SCREEN(EditorTestGerman) {
+    ShowEditorTest(game);
+    SelectGerman();
+}
+
 GALLERY_SCREEN(EditorFailed) {
     EditorDriver driver(game);
     StartEggLevel(driver);
     driver.Save();
+}
+
+GALLERY_SCREEN(EditorFailedGerman) {
+    ShowEditorFailed(game);
+    SelectGerman();
 }
 
 GALLERY_SCREEN(EditorSaved) {
