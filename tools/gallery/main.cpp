@@ -9,9 +9,19 @@ namespace {
 constexpr int SheetColumns = 10;
 constexpr int SheetCellWidth = 270;
 
+/// A 9:20 phone with a notch and a bottom inset.
+void MakeTall(Harness& game) {
+    game.screenSize = {1080, 2400};
+    game.topInset = 110;
+    game.bottomInset = 70;
+}
+
 /// The picture is written even when the screen goes wrong, since it shows how far it came.
-bool Render(const std::string& name, GalleryScreen show, const Path& file) {
+bool Render(const std::string& name, GalleryScreen show, bool isTall, const Path& file) {
     Harness game;
+    if (isTall) {
+        MakeTall(game);
+    }
     try {
         show(game);
         game.RunFor(0.6s);
@@ -28,13 +38,13 @@ bool Render(const std::string& name, GalleryScreen show, const Path& file) {
     return game.problems.empty();
 }
 
-bool RenderAll(const Path& folder, const std::string& filter) {
+bool RenderAll(const Path& folder, const std::string& filter, bool isTall) {
     bool isGood = true;
     std::vector<CaptionedPicture> pictures;
     for (const auto& [name, show] : GalleryScreens()) {
         if (name.find(filter) != std::string::npos) {
             pictures.push_back({name, folder / (name + ".png")});
-            isGood = Render(name, show, pictures.back().file) && isGood;
+            isGood = Render(name, show, isTall, pictures.back().file) && isGood;
         }
     }
     const Path sheet = folder / "ContactSheet.png";
@@ -50,9 +60,9 @@ bool RenderAll(const Path& folder, const std::string& filter) {
 }  // namespace VeskGame
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        fmt::print(stderr, "usage: tovalin-gallery FOLDER [PART_OF_A_SCREEN_NAME]\n");
+    if (argc < 2 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "tall")) {
+        fmt::print(stderr, "usage: tovalin-gallery FOLDER [PART_OF_A_SCREEN_NAME [tall]]\n");
         return EXIT_FAILURE;
     }
-    return VeskGame::RenderAll(argv[1], argc == 3 ? argv[2] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
+    return VeskGame::RenderAll(argv[1], argc > 2 ? argv[2] : "", argc == 4) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -115,13 +115,13 @@ void PanelGameWin::RefreshUserLevel() {
 
 std::optional<AccountProxy::WinExp> PanelGameWin::GrantExperience() {
     // A closed draw dialog refreshes this window at every later window switch, also while a level is being played.
-    if (Battle().Attempt() != AttemptState::Passed || Battle().IsExpDrawDone() || !Battle().DrawExp()) {
+    if (Battle().Attempt() != AttemptState::Passed || Battle().IsExpDrawDone()) {
         return std::nullopt;
     }
     AccountProxy& account = *GetProxy<AccountProxy>();
     std::optional<AccountProxy::WinExp> gain;
     const bool isGranted = SaveDB().Transaction([&] {
-        gain = account.AddWinExp();
+        gain = Battle().DrawExp() ? account.AddWinExp() : std::nullopt;
         return gain && (!gain->isLevelUp || account.AddItem(TableConsts::Item_Id_Coin, Settings().LevelUpCoin,
                                                             AccountProxy::Reason::Reward));
     });

@@ -6,6 +6,7 @@
 #include "economy/rooms/WidgetRoomPet.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/graphics/Sprite.h"
+#include "support/RefusedWrites.h"
 #include "support/RoomsFixture.h"
 
 namespace VeskGame {
@@ -14,13 +15,6 @@ namespace {
 constexpr const char* Cottage = "50000001";
 constexpr const char* Diner = "50000002";
 constexpr const char* Attic = "50000003";
-
-void RefuseEvery(const std::string& operation) {
-    SaveDB().Execute(
-        fmt::format("CREATE TEMP TRIGGER Refuse{0} BEFORE {0} ON ClientRWTableBuildFurniture "
-                    "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                    operation));
-}
 
 }  // namespace
 
@@ -115,8 +109,8 @@ TEST_F(Rooms, NothingIsPaidForWhatCannotBeRecorded) {
         SavePlayer(1000, 1);
         SavePiece(Cottage, "Bed", false);
     });
-    RefuseEvery("INSERT");
-    RefuseEvery("UPDATE");
+    RefuseEvery("INSERT", "ClientRWTableBuildFurniture");
+    RefuseEvery("UPDATE", "ClientRWTableBuildFurniture");
 
     Tap("PriceTab");
     Tap(Card("Palm") + "/Buy");

@@ -4,6 +4,7 @@
 #include "core/common/DurationTexts.h"
 #include "core/common/GlobalVariables.h"
 #include "core/events/MessageBus.h"
+#include "core/events/WidgetTimer.h"
 #include "core/services/ToolLang.h"
 #include "economy/rewards/online/OnlineBonusProxy.h"
 #include "economy/rewards/online/WidgetOnlineBonusList.h"
@@ -23,6 +24,10 @@ void DialogOnlineBonus::Fields(FieldList& fields) {
 void DialogOnlineBonus::OnBegin() {
     DialogBase::OnBegin();
     AddAction(AppActionId::ONLINE_BONUS_CHANGED, this, &DialogOnlineBonus::Refresh);
+    // Time goes on counting while the dialog is open.
+    WidgetTimer& timer = *GetTimer(Owner());
+    timer.OnTimeOut = Bind(this, &DialogOnlineBonus::Refresh);
+    timer.RunTimerForever(1);
 }
 
 void DialogOnlineBonus::OnShow() {

@@ -1,0 +1,222 @@
+#include "core/common/Hierarchy.h"
+#include "core/ui/UIController.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
+#include "economy/rewards/draws/PrizeSlots.h"
+#include "economy/rewards/missions/DailyMissionProxy.h"
+#include "support/Economy.h"
+#include "support/RefusedWrites.h"
+
+namespace VeskGame {
+namespace {
+
+using Rewards = Economy;
+
+TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
+    const auto comeBack = [this](std::chrono::seconds away) {
+        Quit();
+        now += away;
+        Boot([] { GetProxy<AccountProxy>()->SaveShownSubscription(); });
+    };
+    StartWith(0);
+    comeBack(24h);
+    Tap("Dialog_DailyBonus/Buttons/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 100});
+    comeBack(1s);
+    EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
+
+    comeBack(24h);
+    Tap("Dialog_DailyBonus/Double");
+    DismissAd();
+    EXPECT_EQ(Gained(), Purse{});
+    Tap("Dialog_DailyBonus/Double");
+    WatchAd();
+    EXPECT_EQ(Gained(), (Purse{.coins = 160, .hints = 2}));
+    EXPECT_FALSE(IsShown("Dialog_DailyBonus/Double"));
+
+    ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+    archive.Day = 30;
+    GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+    comeBack(24h);
+    Tap("Dialog_DailyBonus/Buttons/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 100});
+    EXPECT_EQ(GetProxy<DailyBonusProxy>()->GetArchive().Day, 1);
+}
+
+TEST_F(Rewards, MissionsCountWinsAndSpendingAndStartOverEachDay) {
+    const auto wins = [] { return GetProxy<DailyMissionProxy>()->GetMissionRW("30000001").value().Amount; };
+    StartWith(300);
+    EnterLevel(2);
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_GameWin); });
+    ComeBackAfter(1s);
+    EXPECT_EQ(wins(), 1);
+
+    Tap("Skins");
+    Tap("202_40200002/Buy");
+    ComeBackAfter(1s);
+    Gained();
+    Tap("Missions");
+    TapAndConfirm("30000002/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 20});
+    EXPECT_FALSE(IsShown("30000002/Claim"));
+
+    ComeBackAfter(24h);
+    Tap("Missions");
+    EXPECT_EQ(wins(), 0);
+}
+
+TEST_F(Rewards, AClaimThatCannotBePaidStaysOpen) {
+    StartWith(0);
+    GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
+    Tap("Missions");
+    RefuseEvery("UPDATE", "ClientRWTableAccount");
+    Tap("30000001/Claim");
+    Quit();
+    ExpectError("refused");
+
+    ComeBackAfter(1s);
+    Tap("Missions");
+    TapAndConfirm("30000001/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 40});
+}
+
+TEST_F(Rewards, PlaytimeAddsUpOverRestartsAndMovesOnEachDay) {
+    frameSeconds = 0.1f;
+    StartWith(0);
+    RunFor(40s);
+    ComeBackAfter(1s);
+    Tap("OnlineBonus");
+    EXPECT_FALSE(IsShown("Step1/Claim"));
+    RunFor(25s);
+    TapAndConfirm("Step1/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 12});
+
+    ComeBackAfter(24h);
+    Tap("OnlineBonus");
+    EXPECT_FALSE(IsShown("Step1/Claim"));
+    RunFor(62s);
+    TapAndConfirm("Step1/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 14});
+}
+
+TEST_F(Rewards, TheMonthCardPaysDailyAndCountsTowardThePurchaseGifts) {
+    StartWith(0);
+    Tap("MonthCard");
+    BuyInStore("Inactive/Buy");
+    Gained();
+    for (int day = 0; day < 2; ++day) {
+        TapAndConfirm("Dialog_MonthCard/Claim");
+        EXPECT_EQ(Gained(), (Purse{.coins = 200, .hints = 1}));
+        EXPECT_FALSE(IsShown("Dialog_MonthCard/Claim"));
+        ComeBackAfter(24h);
+        Tap("MonthCard");
+    }
+
+    Tap("Dialog_MonthCard/Close");
+    Tap("FirstCharge");
+    TapAndConfirm("Tiers/Claim");
+    TapAndConfirm("Tiers/Claim");
+    EXPECT_EQ(Gained(), (Purse{.coins = 1300, .hints = 3, .goldHints = 3}));
+    EXPECT_FALSE(IsShown("Tiers/Claim"));
+}
+
+TEST_F(Rewards, SavingsGrowFromThePurchaseOnAcrossRestartsUpToTheirLimit) {
+    StartWith(400);
+    Tap("Rebate");
+    TapAndConfirm("Dialog_Rebate/Buy");
+    EXPECT_EQ(Gained(), Purse{.coins = -399});
+
+    ComeBackAfter(7h);
+    Tap("Rebate");
+    RunFor(2s);
+    TapAndConfirm("Dialog_Rebate/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 10});
+
+    ComeBackAfter(10 * 24h);
+    Tap("Rebate");
+    RunFor(2s);
+    TapAndConfirm("Dialog_Rebate/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 30});
+}
+
+TEST_F(Rewards, TheCampaignWaitsForTheServersTimeAndLeadsToTheStall) {
+    BootToMenu();
+    Gained();
+    RunFor(2s);
+    EXPECT_FALSE(IsShown("RightRail/Campaign"));
+    SetServerSec(PhoneSec());
+    RunFor(2s);
+    Tap("RightRail/Campaign");
+    Tap("Dialog_Campaign/Go");
+    BuyInStore("Window_BuyResource/Buy");
+    EXPECT_EQ(Gained(), Purse{.coins = 500});
+}
+
+TEST_F(Rewards, TheWheelPaysWhatItsPointerShows) {
+    frameSeconds = 0.05f;
+    StartWith(0);
+    EnterLevel(2);
+    OpenDialog(PanelId::Dialog_Lottery);
+    Tap("Ready/Spin");
+    for (int spin = 0; spin < 6; ++spin) {
+        RunUntil([this] { return IsShown("OnceMore"); });
+        const Vec3 pointer = Find("Dialog_Lottery/Pointer").WorldPosition();
+        const auto slots = GetAllChildRecursiveByType<WidgetLotteryItem>(Find("Dialog_Lottery/Wheel"));
+        const WidgetLotteryItem& shown = **std::ranges::min_element(slots, {}, [&](WidgetLotteryItem* slot) {
+            return glm::distance(slot->Owner().Find("Picture")->WorldPosition(), pointer);
+        });
+        const auto amountOf = [&](const char* itemId) { return shown.itemId == itemId ? shown.itemAmount : 0; };
+        EXPECT_EQ(Gained(),
+                  (Purse{amountOf("20000001"), amountOf("20000002"), amountOf("20000003"), amountOf("20000004")}));
+        Tap("OnceMore/Again");
+        WatchAd();
+    }
+}
+
+TEST_F(Rewards, ACapsulePaysOnceAndASkippedAdAddsNothing) {
+    StartWith(0);
+    EnterLevel(2);
+    OpenDialog(PanelId::Dialog_Gacha);
+    Tap("Ready/Spin");
+    RunUntil([this] { return IsShown("OnceMore"); });
+    EXPECT_NE(Gained(), Purse{});
+    Tap("OnceMore/Again");
+    DismissAd();
+    RunFor(5s);
+    EXPECT_EQ(Gained(), Purse{});
+}
+
+TEST_F(Rewards, TheChestDoublesWithEachAdThatIsWatched) {
+    StartWith(0);
+    Tap("Chest");
+    WatchAd();
+    Tap("Dialog_BonusChain/Watch");
+    DismissAd();
+    Tap("Dialog_BonusChain/Watch");
+    WatchAd();
+    Tap("Dialog_BonusChain/Claim");
+    EXPECT_EQ(Gained(), Purse{.coins = 40});
+}
+
+TEST_F(Rewards, TheGoldHintKeepsItsChargeOverARestart) {
+    const auto watchAds = [this](int count) {
+        EnterLevel(2);
+        OpenDialog(PanelId::Dialog_GoldHintAD);
+        for (int ad = 0; ad < count; ++ad) {
+            Tap("Dialog_GoldHintAD/Watch");
+            WatchAd();
+        }
+    };
+    frameSeconds = 0.05f;
+    StartWith(0);
+    watchAds(3);
+    EXPECT_FALSE(IsShown("Dialog_GoldHintAD/Claim"));
+    ComeBackAfter(24h);
+    watchAds(2);
+    Tap("Dialog_GoldHintAD/Claim");
+    EXPECT_EQ(Gained(), Purse{.goldHints = 1});
+    EXPECT_EQ(Account().GoldHintWatchAD, 0);
+}
+
+}  // namespace
+}  // namespace VeskGame

@@ -1,0 +1,128 @@
+#include "core/ui/UIController.h"
+#include "economy/chapters/DLCProxy.h"
+#include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/paid/MonthCardProxy.h"
+#include "standins/store/StoreLedger.h"
+#include "support/Economy.h"
+#include "support/Progress.h"
+#include "support/RefusedWrites.h"
+
+namespace VeskGame {
+namespace {
+
+using Shopping = Economy;
+
+int MonthCardDays() {
+    return GetProxy<MonthCardProxy>()->LeftDay(TableConsts::MonthCardTypes::Month);
+}
+
+TEST_F(Shopping, ACancelledPurchaseChangesNothingAndTheOneTimeOfferSellsOnce) {
+    StartWith(0);
+    Tap("Window_Login/Shop");
+    Tap("Starter/Buy");
+    TapAndConfirm("StoreSheet/Cancel");
+    EXPECT_EQ(Gained(), Purse{});
+    EXPECT_EQ(Account().Recharge, 0);
+
+    BuyInStore("Starter/Buy");
+    EXPECT_EQ(Gained(), (Purse{.coins = 2000, .hints = 5, .goldHints = 3}));
+    EXPECT_FALSE(IsShown("Starter/Buy"));
+
+    ComeBackAfter(24h);
+    Tap("Window_Login/Shop");
+    RunFor(2s);
+    EXPECT_FALSE(IsShown("Starter/Buy"));
+    EXPECT_EQ(Gained(), Purse{});
+}
+
+TEST_F(Shopping, AnOrderThatCouldNotBeRecordedArrivesAtTheNextStartAndNeverAgain) {
+    StartWith(0);
+    RefuseEvery("INSERT", "ClientRWTableHistoryRecharge");
+    Tap("MonthCard");
+    BuyInStore("Inactive/Buy");
+    ExpectError("refused");
+    EXPECT_EQ(Gained(), Purse{});
+    EXPECT_EQ(MonthCardDays(), 0);
+
+    // The card's dialog is not shown in this run.
+    ComeBackAfter(1s);
+    RunFor(2s);
+    EXPECT_EQ(Gained(), Purse{.coins = 500});
+    EXPECT_EQ(MonthCardDays(), 30);
+
+    // The store never heard that the order was finished.
+    StoreLedger ledger = StoreLedger::Load();
+    ledger.orders.at(0).isFinished = false;
+    ASSERT_TRUE(ledger.Save());
+    ComeBackAfter(1s);
+    RunFor(2s);
+    EXPECT_EQ(Gained(), Purse{});
+    EXPECT_EQ(MonthCardDays(), 30);
+    EXPECT_TRUE(StoreLedger::Load().orders.at(0).isFinished);
+}
+
+TEST_F(Shopping, ASubscriptionShowsItsNoticePaysDailyAndRunsOut) {
+    StartWith(0);
+    Restart(9h);
+    Tap("Dialog_Subscription2/Week");
+    Tap("Dialog_Subscription2/Join");
+    Tap("StoreSheet/Buy");
+    RunFor(1s);
+    EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_Subscription2));
+    Tap("Dialog_Confirm/Ok");
+    const Purse daily = Gained();
+    EXPECT_EQ(daily.coins, 150);
+
+    ComeBackAfter(1s);
+    EXPECT_EQ(Gained(), Purse{});
+    ComeBackAfter(24h);
+    EXPECT_EQ(Gained(), daily);
+    ComeBackAfter(7 * 24h);
+    EXPECT_EQ(Gained(), Purse{});
+    EXPECT_FALSE(Account().IsSubscriptionBool());
+}
+
+TEST_F(Shopping, ASkinIsPaidForOnlyWhenItArrivesAndStaysWorn) {
+    StartWith(400);
+    Tap("Skins");
+    TapAndConfirm("203_40200003/Buy");
+    EXPECT_EQ(Gained(), Purse{});
+
+    RefuseEvery("INSERT", "ClientRWTableWareHouse");
+    TapAndConfirm("202_40200002/Buy");
+    ExpectError("refused");
+    EXPECT_EQ(Gained(), Purse{});
+
+    ComeBackAfter(1s);
+    Tap("Skins");
+    Tap("202_40200002/Buy");
+    Tap("202_40200002/Use");
+    EXPECT_EQ(Gained(), Purse{.coins = -300});
+    EXPECT_TRUE(IsShown("201_40200001/Use"));
+    ComeBackAfter(24h);
+    EXPECT_TRUE(GetProxy<WareHouseProxy>()->GetSkin("40200002").value().IsEquipBool());
+}
+
+TEST_F(Shopping, AChapterIsBoughtPlayedAndRemembered) {
+    StartWith(900);
+    PassLevels(std::vector(30, 3));
+    ComeBackAfter(1s);
+    Tap("Window_Login/Extra");
+    TapAndConfirm("Covers/dlc_19100003/Buy");
+    Tap("Covers/dlc_19100001/Free");
+    EXPECT_EQ(Gained(), Purse{});
+    Tap("Covers/dlc_19100002/Buy");
+    EXPECT_EQ(Gained(), Purse{.coins = -800});
+
+    Tap("Covers/dlc_19100001/Play");
+    RunUntil([] { return IsPanelOpening(PanelId::Window_Battle); });
+    RunFor(2s);
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_GameWin); });
+    ComeBackAfter(1s);
+    EXPECT_EQ(Battle().GetPassedLevel(TableConsts::GateTypes::DLC, "19100001"), 1);
+    EXPECT_EQ(GetProxy<DLCProxy>()->GetLastPlay().value().Id, "19100001");
+}
+
+}  // namespace
+}  // namespace VeskGame

@@ -1,0 +1,13 @@
+#include "support/RefusedWrites.h"
+
+#include "core/data/DBManager.h"
+
+namespace VeskGame {
+
+void RefuseEvery(const std::string& operation, const std::string& table) {
+    SaveDB().Execute(
+        fmt::format("CREATE TEMP TRIGGER Refuse{0}{1} BEFORE {0} ON {1} BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                    operation, table));
+}
+
+}  // namespace VeskGame
