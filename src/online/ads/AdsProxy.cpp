@@ -12,6 +12,7 @@
 #include "online/net/NetBodyCheckVersion.h"
 #include "runtime/base/EnumNames.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 
 namespace VeskGame {
 namespace {
@@ -70,8 +71,8 @@ bool AdsProxy::IsInterstitialEnable(bool checkWin, bool isForce) const {
     const auto thresholds = Thresholds();
     const bool isDue = checkWin ? IsDue(account.WinCount, thresholds->AdWinHold, thresholds->AdWinGap)
                                 : IsDue(account.FailCount, thresholds->AdFailHold, thresholds->AdFailGap);
-    Log::Info("Check Ad checkResult={} checkWin={} BattleCount={} WinCount={} FailCount={}{}", isDue, checkWin,
-              account.BattleCount, account.WinCount, account.FailCount, thresholds->ToString());
+    Log::Info("Check Ad checkResult={} checkWin={} BattleCount={} WinCount={} FailCount={}{}", FlagText(isDue),
+              FlagText(checkWin), account.BattleCount, account.WinCount, account.FailCount, thresholds->ToString());
     return isDue && isLoaded;
 }
 

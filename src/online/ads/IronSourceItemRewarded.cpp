@@ -2,6 +2,7 @@
 
 #include "core/events/MessageBus.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 #include "runtime/scene/ComponentRegistry.h"
 #include "runtime/services/AdService.h"
 #include "runtime/services/Services.h"
@@ -27,7 +28,7 @@ void IronSourceItemRewarded::ShowAd() {
 void IronSourceItemRewarded::OnAdEvent(const AdEvent& event) {
     switch (event.type) {
         case AdEvent::Type::AvailabilityChanged:
-            Log::Info("IronSourceItemRewarded:RewardedVideoAvailabilityChangedEvent, value = {}", IsLoaded());
+            Log::Info("IronSourceItemRewarded:RewardedVideoAvailabilityChangedEvent, value = {}", FlagText(IsLoaded()));
             SendAction(AppActionId::THIRD_REWARD_ADS_CHANGED);
             break;
         case AdEvent::Type::Opened:

@@ -255,15 +255,20 @@ bool BattleProxy::ShowRateDialog() {
         return false;
     }
     const auto rate = Bind(this, [this] {
+        // Saved before the browser takes over, from which the player may not come back.
+        GetProxy<AccountProxy>()->ChangeRate();
         OpenUrl(Settings().AppRateUrl);
         CloseRateDialog();
     });
-    OpenDialog(PanelId::Dialog_GoRate, ConfirmDialogData::CreateRate(rate, Bind(this, &BattleProxy::CloseRateDialog)));
+    const auto decline = Bind(this, [this] {
+        GetProxy<AccountProxy>()->ChangeRate();
+        CloseRateDialog();
+    });
+    OpenDialog(PanelId::Dialog_GoRate, ConfirmDialogData::CreateRate(rate, decline));
     return true;
 }
 
 void BattleProxy::CloseRateDialog() {
-    GetProxy<AccountProxy>()->ChangeRate();
     CloseDialog(PanelId::Dialog_GoRate);
     ShowWin();
 }
