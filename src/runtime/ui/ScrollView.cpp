@@ -19,6 +19,8 @@ constexpr float SpeedFollow = 25;
 constexpr float WheelStep = 160;
 constexpr float SoftEnd = 90;
 constexpr float LeastSpeed = 12;
+/// A press on a list that glides faster than this is meant to stop it, not to choose a row.
+constexpr float CatchSpeed = 400;
 
 /// In the parent's space. What hangs out of an object that has a box does not count.
 Rect BoundsOf(const Object& object) {
@@ -62,7 +64,11 @@ void ScrollView::OnAnimate() {
         return;
     }
     const HitBox* pressed = UiEvents::Current().Pressed();
-    if (std::abs(speed) < LeastSpeed || (pressed && pressed->Owner().IsWithin(Owner()))) {
+    const bool isHeld = pressed && pressed->Owner().IsWithin(Owner());
+    if (isHeld && std::abs(speed) > CatchSpeed) {
+        UiEvents::Current().ForgoClick();
+    }
+    if (isHeld || std::abs(speed) < LeastSpeed) {
         speed = 0;
     }
     scroll += speed * (1 - Decay(Friction)) / Friction;

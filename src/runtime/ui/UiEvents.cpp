@@ -81,6 +81,7 @@ void UiEvents::Update() {
 
 void UiEvents::Press(Vec2 pointer) {
     pressed = FrontmostAt(pointer);
+    mayClick = true;
     lastDragPoint = pointer;
     if (pressed) {
         Guarded(*pressed, "Press", [this] { pressed->Press(true); });
@@ -109,7 +110,7 @@ void UiEvents::Release(Vec2 pointer) {
     if (const Ref<Draggable> ended = std::exchange(dragged, nullptr)) {
         Guarded(*ended, "OnDragEnd", [&] { ended->OnDragEnd(); });
     }
-    const Ref<HitBox> clicked = pressed == FrontmostAt(pointer) ? pressed : nullptr;
+    const Ref<HitBox> clicked = mayClick && pressed == FrontmostAt(pointer) ? pressed : nullptr;
     EndPress();
     if (clicked) {
         Guarded(*clicked, "Click", [&] { clicked->Click(); });

@@ -20,6 +20,8 @@ public:
 
     /// The hit box that the pointer is holding down, or null.
     HitBox* Pressed() const { return pressed.Get(); }
+    /// The present press may still become a drag, but no click.
+    void ForgoClick() { mayClick = false; }
 
     void Update();
 
@@ -32,6 +34,7 @@ private:
     Ref<HitBox> pressed;
     Ref<Draggable> dragged;
     Vec2 lastDragPoint{0};
+    bool mayClick = false;
 };
 
 }  // namespace VeskGame

@@ -41,6 +41,14 @@ TEST_F(ScrollingList, ADragScrollsOnWithoutClickingAndAClippedRowTakesNoPress) {
     EXPECT_EQ(clicks, "0 ");
 }
 
+TEST_F(ScrollingList, ATapThatStopsAGlideChoosesNoRow) {
+    Drag({0, -200}, {0, 0}, 0.1s);
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "");
+    TapAt({0, 0});
+    EXPECT_NE(clicks, "");
+}
+
 TEST_F(ScrollingList, AnEndGivesWayAndSpringsBackAlsoFromEmptySpace) {
     PressAt({250, 250});
     for (float y = 200; y >= -250; y -= 50) {
