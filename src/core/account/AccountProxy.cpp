@@ -177,7 +177,8 @@ bool AccountProxy::isEnough(const std::string& itemId, int amount) {
 }
 
 void AccountProxy::RefreshResource(const ItemDataResChange& change) {
-    SendWhenSaved(AppActionId::RESOURCE_CHANGED, change);
+    // A change that names no item only asks for a redraw, and carries nothing that could pass for a balance.
+    SendWhenSaved(AppActionId::RESOURCE_CHANGED, IsNoItem(change.ItemId) ? std::any() : std::any(change));
 }
 
 int AccountProxy::GetHint(const AccountRow& account, GateTypes gateType) {
