@@ -7,6 +7,7 @@
 #include "core/app/SceneLoader.h"
 #include "core/common/Coordinates.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/DBManager.h"
 #include "core/dialogs/DialogCutscene.h"
 #include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
@@ -184,11 +185,18 @@ void BattleProxy::PlayFail(BattleFailTypes type) {
 
 void BattleProxy::PassLevel(int star, float passTime) {
     CurrStar = star;
-    if (star >= CurrGateDataRW.value().Star) {
-        SaveSolution(star, passTime);
+    const ClientRWTableGate row = CurrGateDataRW.value();
+    // As one, or a game that is ended in between would keep the stars and leave the next level locked.
+    const bool isSaved = ProgressDB().Transaction([&] {
+        if (star >= row.Star) {
+            SaveSolution(star, passTime);
+        }
+        UnlockLevel(row.GateWithType(), row.ChapterId, row.Num + 1);
+        return true;
+    });
+    if (!isSaved) {
+        CurrGateDataRW = row;
     }
-    const ClientRWTableGate& row = *CurrGateDataRW;
-    UnlockLevel(row.GateWithType(), row.ChapterId, row.Num + 1);
     Log::Info("保存过关信息！当前关卡={} 星级={} -> 最新关卡={}", row.Num, star,
               GetLatestUnlockLevel(row.GateWithType(), row.ChapterId));
 }

@@ -1,5 +1,7 @@
 #include "play/levels/Layout.h"
 
+#include <algorithm>
+
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
@@ -13,13 +15,15 @@ using Json = nlohmann::ordered_json;
 /// Room for about a thousand shapes.
 constexpr size_t LongestText = 256 * 1024;
 constexpr int DeepestNesting = 8;
+/// The largest float, cut off at the digits that are written. Rounded up, it would be too large to read back.
+constexpr double LargestReal = 3.40282346638528E+38;
 
 /// The reader tells a real from an integer by its point or its exponent, so one of them is always there.
 std::string RealToken(double real) {
     if (real == 0 || !std::isfinite(real)) {
         return "0.0";
     }
-    const std::string token = fmt::format("{:.15G}", real);
+    const std::string token = fmt::format("{:.15G}", std::clamp(real, -LargestReal, LargestReal));
     return token.find_first_of(".E") == std::string::npos ? token + ".0" : token;
 }
 

@@ -5,6 +5,7 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/DBManager.h"
 #include "core/diagnostics/WidgetQualityDetect.h"
 #include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
@@ -202,10 +203,16 @@ void PanelBattle::OnBtnSkipClick() {
     if (Battle().Attempt() != AttemptState::Open) {
         return;
     }
-    if (GetProxy<AccountProxy>()->CostItem(TableConsts::Item_Id_Coin, Settings().LevelSkipPrice,
-                                           TableConsts::ItemChangeReasonTypes::ToUseCost)) {
-        Battle().PlaySuccWithSkip();
-    } else {
+    // The pass goes to another file than the coins, so the payment stays open until the pass is safe.
+    SaveDB().Transaction([] {
+        const bool isPaid = GetProxy<AccountProxy>()->CostItem(TableConsts::Item_Id_Coin, Settings().LevelSkipPrice,
+                                                               TableConsts::ItemChangeReasonTypes::ToUseCost);
+        if (isPaid) {
+            Battle().PlaySuccWithSkip();
+        }
+        return isPaid;
+    });
+    if (Battle().Attempt() == AttemptState::Open) {
         ShowNotice(ToolLang::GetMsg("LANG_ShopBuyFail"));
     }
 }

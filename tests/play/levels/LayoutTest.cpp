@@ -53,6 +53,12 @@ TEST_F(LayoutTest, ReadsBackExactlyWhatItWroteWithTheRotationWithinOneTurn) {
     EXPECT_EQ(read[2]->Rotate, 0);
 }
 
+TEST_F(LayoutTest, TheLargestRealsReadBack) {
+    const auto shape = ShapeParamData::Create("30100001", 0, BodyTypes::Fixed);
+    shape->Pos = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), 0};
+    EXPECT_EQ(*Layout::Read(Layout::Write({shape})).value().at(0), *shape);
+}
+
 TEST_F(LayoutTest, WhatIsNoArrayIsEmptyAndANullElementIsADefaultRecord) {
     for (const char* text : {"", "null", "{}", "[]", "7"}) {
         EXPECT_EQ(Layout::Read(text), ShapeParamDatas()) << text;

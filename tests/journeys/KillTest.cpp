@@ -1,0 +1,244 @@
+#include <csignal>
+#include <limits>
+#include <random>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/data/DatabaseNames.h"
+#include "core/ui/UIController.h"
+#include "economy/items/WareHouseProxy.h"
+#include "runtime/base/Strings.h"
+#include "standins/store/StoreLedger.h"
+#include "support/Economy.h"
+#include "support/Progress.h"
+
+namespace VeskGame {
+namespace {
+
+using Step = std::function<void()>;
+
+constexpr std::string_view DangerMark = "danger";
+constexpr int Never = std::numeric_limits<int>::max();
+
+int FromEnvironment(const char* name, int usual) {
+    const char* text = std::getenv(name);
+    return text ? ParseInt(text).value() : usual;
+}
+
+/// Counts the changes to a folder's files, the log apart, from the moment that the danger mark appears in it.
+class WriteCounter {
+public:
+    explicit WriteCounter(const Path& folder) {
+        if (inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO) < 0) {
+            throw std::runtime_error("cannot watch the data folder");
+        }
+    }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+    ~WriteCounter() { close(watch); }
+
+    /// Waits a moment for further changes, and gives the count so far.
+    int Poll() {
+        alignas(inotify_event) std::array<char, 4096> buffer;
+        pollfd request{watch, POLLIN};
+        const ssize_t size = poll(&request, 1, 10) > 0 ? read(watch, buffer.data(), buffer.size()) : 0;
+        for (ssize_t offset = 0; offset < size;) {
+            const auto& event = reinterpret_cast<const inotify_event&>(buffer[offset]);
+            const std::string_view name = event.len > 0 ? event.name : "";
+            count += isCounting && name != "outLog.txt";
+            isCounting |= name == DangerMark;
+            offset += sizeof event + event.len;
+        }
+        return count;
+    }
+
+private:
+    const int watch = inotify_init1(IN_CLOEXEC);
+    bool isCounting = false;
+    int count = 0;
+};
+
+/// Kills the game while it writes, and starts it again. TOVALIN_KILLS says how often each test does, and TOVALIN_SEED
+/// chooses the writes. The game runs only in child processes, since a process that has started threads cannot fork.
+class Killed : public Economy {
+protected:
+    /// `prepare` makes the save, `play` is killed a day later somewhere after its `EnterDanger`, and `check` follows.
+    void KillRepeatedly(const Step& prepare, const Step& play, const Step& check) {
+        Run(prepare, 0s);
+        const TemporaryFolder prepared;
+        Replace(prepared.path, dataFolder.path);
+        const int writes = Run(play, 24h);
+        ASSERT_GT(writes, 0);
+
+        const int seed = FromEnvironment("TOVALIN_SEED", 1);
+        std::mt19937 random(seed);
+        for (int left = FromEnvironment("TOVALIN_KILLS", 1); left > 0 && !HasFailure(); --left) {
+            const int fatalWrite = std::uniform_int_distribution(1, writes)(random);
+            SCOPED_TRACE(fmt::format("seed {}, killed after write {} of {}", seed, fatalWrite, writes));
+            Replace(dataFolder.path, prepared.path);
+            Run(play, 24h, fatalWrite);
+            Run(check, 25h);
+            for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+                EXPECT_THAT(file.filename().string(), testing::Not(testing::HasSubstr("damaged")));
+            }
+        }
+    }
+
+    void EnterDanger() { ASSERT_TRUE(Files::Write(dataFolder.path / DangerMark, "")); }
+
+    void BootToCalendar() {
+        Boot([] { GetProxy<AccountProxy>()->SaveShownSubscription(); });
+    }
+
+private:
+    static void Replace(const Path& folder, const Path& original) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(original, folder, std::filesystem::copy_options::recursive);
+    }
+
+    /// Runs the step in a child process, that long after the first start. Gives the number of writes seen.
+    int Run(const Step& step, std::chrono::seconds later, int fatalWrite = Never) {
+        WriteCounter writes(dataFolder.path);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) {
+            throw std::runtime_error("cannot fork");
+        }
+        if (child == 0) {
+            now += later;
+            RunAndExit(step);
+        }
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (writes.Poll() >= fatalWrite) {
+                kill(child, SIGKILL);
+            }
+        }
+        const bool wasKilled = fatalWrite != Never && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(status == 0 || wasKilled) << "the game ended with status " << status;
+        return writes.Poll();
+    }
+
+    [[noreturn]] void RunAndExit(const Step& step) {
+        try {
+            step();
+            TearDown();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+};
+
+TEST_F(Killed, InTheFirstStartTheNextOneReachesTheFirstLevel) {
+    const auto start = [this] {
+        EnterDanger();
+        Boot();
+        EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
+    };
+    KillRepeatedly([] {}, start, start);
+}
+
+TEST_F(Killed, InAnUpgradeTheOlderSaveStillArrivesWhole) {
+    const auto leaveOlderSave = [this] {
+        StartWith(700);
+        PassLevels({3, 2, 1});
+        Quit();
+        for (const std::string name : {DatabaseNames::Save, DatabaseNames::Progress}) {
+            const std::string older = name.substr(0, name.rfind("_v")) + "_v0";
+            std::filesystem::rename(dataFolder.path / (name + ".db"), dataFolder.path / (older + ".db"));
+        }
+    };
+    const auto start = [this] {
+        EnterDanger();
+        Boot();
+        EXPECT_EQ(Account().Coin, 700);
+        EXPECT_EQ(Battle().GetWinStar(), 6);
+    };
+    KillRepeatedly(leaveOlderSave, start, start);
+}
+
+TEST_F(Killed, InAPurchaseWhatTheStoreChargedArrivesOnce) {
+    const auto buy = [this] {
+        BootToMenu();
+        Tap("Window_Login/Shop");
+        Tap("Starter/Buy");
+        EnterDanger();
+        TapAndConfirm("StoreSheet/Buy");
+    };
+    const auto check = [this] {
+        BootToMenu();
+        RunFor(2s);
+        const auto orders = StoreLedger::Load().orders;
+        EXPECT_EQ(Account().Coin, 2000 * std::ssize(orders));
+        EXPECT_TRUE(std::ranges::all_of(orders, &StoreLedger::Order::isFinished));
+    };
+    KillRepeatedly([this] { StartWith(0); }, buy, check);
+}
+
+TEST_F(Killed, InBuyingASkinThePlayerHasEitherItOrTheCoins) {
+    const auto buy = [this] {
+        BootToMenu();
+        Tap("Skins");
+        EnterDanger();
+        Tap("202_40200002/Buy");
+    };
+    const auto check = [this] {
+        BootToMenu();
+        EXPECT_EQ(Account().Coin, GetProxy<WareHouseProxy>()->GetSkin("40200002") ? 100 : 400);
+    };
+    KillRepeatedly([this] { StartWith(400); }, buy, check);
+}
+
+TEST_F(Killed, InAClaimTheDaysBonusIsPaidOnce) {
+    const auto claimIfOffered = [this] {
+        BootToCalendar();
+        EnterDanger();
+        if (IsPanelOpening(PanelId::Dialog_DailyBonus)) {
+            Tap("Dialog_DailyBonus/Buttons/Claim");
+        }
+        EXPECT_EQ(Account().Coin, 100);
+    };
+    KillRepeatedly([this] { StartWith(0); }, claimIfOffered, claimIfOffered);
+}
+
+TEST_F(Killed, InAPassTheStarsComeWithTheNextLevelAndNoExperienceComesTwice) {
+    const auto pass = [this] {
+        EnterLevel(2);
+        EnterDanger();
+        ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+        RunUntil([this] { return IsShown("Window_GameWin/Next"); });
+    };
+    const auto check = [this] {
+        EnterLevel(2);
+        const auto normal = TableConsts::GateTypes::Normal;
+        EXPECT_EQ(Battle().IsPassed(normal, TableConsts::DefaultChapterIdNormal, 2),
+                  Battle().IsLevelUnlock(normal, TableConsts::DefaultChapterIdNormal, 3));
+        const bool hasLevelledUp = Account().UserLevel > 1;
+        EXPECT_EQ(Account().Coin, hasLevelledUp ? 20 : 0);
+        EXPECT_TRUE(!hasLevelledUp || Battle().IsExpDrawDone());
+    };
+    KillRepeatedly([this] { StartWith(0); }, pass, check);
+}
+
+TEST_F(Killed, InASkipNoCoinsGoWithoutThePass) {
+    const auto skip = [this] {
+        EnterLevel(2);
+        Tap("Window_Battle/Hint");
+        EnterDanger();
+        Tap("Window_Battle/Skip");
+        EXPECT_LT(Account().Coin, 1000);
+    };
+    const auto check = [this] {
+        BootToMenu();
+        EXPECT_TRUE(Account().Coin == 1000 || Battle().GetWinStar() == 3);
+    };
+    KillRepeatedly([this] { StartWith(1000); }, skip, check);
+}
+
+}  // namespace
+}  // namespace VeskGame
