@@ -66,6 +66,13 @@ void AddTables(Sql::Connection& database, const Path& folder) {
     });
 }
 
+/// Without it each tile of the level select would read, and decrypt, the whole table.
+template <class Record>
+bool IndexByLevel(Sql::Connection& database) {
+    return database.Execute(
+        fmt::format("CREATE INDEX [{0}_Level] ON [{0}] (GateType, ChapterId, Num)", Sql::TableName<Record>()));
+}
+
 bool AddLevels(Sql::Connection& database, const Path& folder) {
     std::vector<ClientROTableGate> gates;
     for (const ChapterFolder& chapter : ChapterFolder::FindAll(folder)) {
@@ -73,7 +80,7 @@ bool AddLevels(Sql::Connection& database, const Path& folder) {
             gates.push_back(level.gate);
         }
     }
-    return database.InsertAll(gates);
+    return database.InsertAll(gates) && IndexByLevel<ClientROTableGate>(database);
 }
 
 /// Without a passphrase the file is a plain one.
@@ -92,7 +99,7 @@ Path WriteDatabase(const Path& target, std::string_view passphrase, const Filler
     return target;
 }
 
-/// `addMore` adds the rows that come from `moreFolder` and not from a table file.
+/// `addMore` adds what no table file gives: an index, or the rows that come from `moreFolder`.
 template <class Tables>
 void AddDatabaseJob(Bakery& bakery, const char* name, const char* tableFolder, const Path& moreFolder = {},
                     const Filler& addMore = {}) {
@@ -129,7 +136,8 @@ void AddTableJobs(Bakery& bakery) {
     AddDatabaseJob<Schema::ConfigTables>(bakery, DatabaseNames::Config, "config", texts, addTexts);
     AddDatabaseJob<Schema::LevelTables>(bakery, DatabaseNames::Levels, "levels", levels, addLevels);
     AddDatabaseJob<Schema::SaveTables>(bakery, DatabaseNames::Save, "save");
-    AddDatabaseJob<Schema::ProgressTables>(bakery, DatabaseNames::Progress, "progress");
+    AddDatabaseJob<Schema::ProgressTables>(bakery, DatabaseNames::Progress, "progress", {},
+                                           IndexByLevel<ClientRWTableGate>);
 
     const Path builds = bakery.content / "tables/build";
     AddToolDatabaseJob(bakery, ToolDatabases::ScreenshotFolder, ToolDatabases::ScreenshotName, texts,

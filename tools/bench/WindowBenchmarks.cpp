@@ -101,7 +101,7 @@ void LevelSelect(benchmark::State& state) {
         RequireNoProblems(game);
     }
 }
-BENCHMARK(LevelSelect)->Arg(180)->Arg(2000)->UseManualTime()->Iterations(1);
+BENCHMARK(LevelSelect)->Arg(180)->Arg(2000)->UseManualTime()->Iterations(3);
 
 }  // namespace
 }  // namespace VeskGame
