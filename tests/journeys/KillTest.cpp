@@ -10,9 +10,9 @@
 #include "core/data/DatabaseNames.h"
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
-#include "runtime/base/Strings.h"
 #include "standins/store/StoreLedger.h"
 #include "support/Economy.h"
+#include "support/Environment.h"
 #include "support/Progress.h"
 
 namespace VeskGame {
@@ -22,11 +22,6 @@ using Step = std::function<void()>;
 
 constexpr std::string_view DangerMark = "danger";
 constexpr int Never = std::numeric_limits<int>::max();
-
-int FromEnvironment(const char* name, int usual) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value() : usual;
-}
 
 /// Counts the changes to a folder's files, the log apart, from the moment that the danger mark appears in it.
 class WriteCounter {

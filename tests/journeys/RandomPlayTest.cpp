@@ -1,22 +1,14 @@
-#include <cstdlib>
-
 #include "core/app/SceneLoader.h"
 #include "core/common/GlobalConsts.h"
 #include "core/ui/UIController.h"
-#include "runtime/base/Strings.h"
 #include "runtime/scene/Stage.h"
 #include "support/EditorDriver.h"
+#include "support/Environment.h"
 #include "support/Game.h"
 #include "support/RandomPlayer.h"
 
 namespace VeskGame {
 namespace {
-
-/// A longer or another run is asked for with TOVALIN_FRAMES and TOVALIN_SEED.
-int Asked(const char* variable, int fallback) {
-    const char* text = std::getenv(variable);
-    return text ? ParseInt(text).value() : fallback;
-}
 
 size_t CountObjects(const Object& root) {
     size_t count = 1;
@@ -26,13 +18,14 @@ size_t CountObjects(const Object& root) {
     return count;
 }
 
+/// A longer or another run is asked for with TOVALIN_FRAMES and TOVALIN_SEED.
 class RandomPlay : public Game {
 protected:
     void Play(std::function<void()> boot) {
-        const int seed = Asked("TOVALIN_SEED", 1);
+        const int seed = FromEnvironment("TOVALIN_SEED", 1);
         SCOPED_TRACE(fmt::format("TOVALIN_SEED={} replays this", seed));
         RandomPlayer player(*this, seed, std::move(boot));
-        EXPECT_NO_THROW(player.Play(Asked("TOVALIN_FRAMES", 6000)));
+        EXPECT_NO_THROW(player.Play(FromEnvironment("TOVALIN_FRAMES", 6000)));
         fmt::print("Seed {} came through {}\n", seed, testing::PrintToString(player.scenesSeen));
     }
 };
