@@ -2,6 +2,7 @@
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/graphics/ScreenDamage.h"
 #include "runtime/system/Screen.h"
 
 namespace VeskGame {
@@ -13,10 +14,12 @@ constexpr int DrawsToKeepUnusedTexture = 1200;
 static_assert(sizeof(DrawList::ScreenVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawList::ScreenVertex, share) == offsetof(SDL_Vertex, tex_coord));
 
-SDL_Rect FromTopLeft(const Rect& clip, int screenHeight) {
-    const glm::ivec2 min = glm::round(clip.min);
-    const glm::ivec2 max = glm::round(clip.max);
-    return {min.x, screenHeight - max.y, max.x - min.x, max.y - min.y};
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+SdlTexture MakeTarget(SDL_Renderer& renderer, int width, int height) {
+    return SdlTexture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 }  // namespace
@@ -27,24 +30,77 @@ Renderer::Renderer(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1
     }
 }
 
-void Renderer::Present(const DrawList& list, const SDL_Rect& viewport) {
-    Draw(list, viewport);
+void Renderer::Present(DrawList list, const SDL_Rect& viewport) {
+    const glm::ivec2 size{viewport.w, viewport.h};
+    const std::vector<PixelRect> damage = DamageBy(list, size);
+    shownList = std::move(list);
+    const bool isSameFrame = damage.empty() && !isShowingAgain && SDL_RectEquals(&viewport, &shownViewport);
+    if (shownFrame && isSameFrame) {
+        return;
+    }
+    isShowingAgain = false;
+    shownViewport = viewport;
+
+    if (shownFrame) {
+        SDL_SetRenderTarget(renderer.get(), shownFrame.get());
+        Draw(shownList, {0, 0, size.x, size.y}, damage);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    SDL_RenderClear(renderer.get());
+    if (shownFrame) {
+        SDL_RenderCopy(renderer.get(), shownFrame.get(), nullptr, &viewport);
+    } else {
+        Draw(shownList, viewport, {{0, 0, size.x, size.y}});
+    }
     SDL_RenderPresent(renderer.get());
 }
 
+std::vector<PixelRect> Renderer::DamageBy(const DrawList& list, glm::ivec2 size) {
+    const PixelRect screen{0, 0, size.x, size.y};
+    if (shownFrame && size == shownSize) {
+        return ScreenDamage::Between(shownList, list, screen);
+    }
+    shownSize = size;
+    shownFrame = MakeTarget(*renderer, size.x, size.y);
+    if (!shownFrame) {
+        Log::Warning("each frame is drawn whole, for it cannot be kept: {}", SDL_GetError());
+        return {screen};
+    }
+    // It is copied pixel for pixel.
+    SDL_SetTextureBlendMode(shownFrame.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(shownFrame.get(), SDL_ScaleModeNearest);
+    return {screen};
+}
+
 Pixels Renderer::Capture(const DrawList& list, int width, int height) {
-    const SdlTexture target(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-    Pixels pixels{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+    const SdlTexture target = MakeTarget(*renderer, width, height);
     bool isGood = target && SDL_SetRenderTarget(renderer.get(), target.get()) == 0;
     if (isGood) {
-        Draw(list, {0, 0, width, height});
-        isGood =
-            SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4) == 0;
+        Draw(list, {0, 0, width, height}, {{0, 0, width, height}});
         SDL_SetRenderTarget(renderer.get(), nullptr);
     }
     if (!isGood) {
         Log::Error("cannot capture the screen: {}", SDL_GetError());
+        return {};
+    }
+    return Read(target.get(), width, height);
+}
+
+Pixels Renderer::Shown() {
+    return shownFrame ? Read(shownFrame.get(), shownSize.x, shownSize.y) : Pixels{};
+}
+
+Pixels Renderer::Read(SDL_Texture* target, int width, int height) {
+    Pixels pixels{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+    const bool isGood =
+        SDL_SetRenderTarget(renderer.get(), target) == 0 &&
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (!isGood) {
+        Log::Error("cannot read the screen: {}", SDL_GetError());
         return {};
     }
     return pixels;
@@ -56,7 +112,12 @@ glm::ivec2 Renderer::OutputSize() const {
     return size;
 }
 
-void Renderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
+void Renderer::ForgetTextures() {
+    textures.clear();
+    shownFrame.reset();
+}
+
+void Renderer::Draw(const DrawList& list, const SDL_Rect& viewport, const std::vector<PixelRect>& areas) {
     ++drawCount;
     std::erase_if(textures, [this](const auto& entry) {
         return entry.second.page.expired() || drawCount - entry.second.lastUse > DrawsToKeepUnusedTexture;
@@ -64,15 +125,22 @@ void Renderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
 
     SDL_RenderSetViewport(renderer.get(), &viewport);
     SDL_SetRenderDrawColor(renderer.get(), BarColor.r, BarColor.g, BarColor.b, BarColor.a);
-    SDL_RenderClear(renderer.get());
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    for (const PixelRect& area : areas) {
+        const SDL_Rect rect = ToSdl(area);
+        SDL_RenderFillRect(renderer.get(), &rect);
+    }
     for (const DrawList::Batch& batch : list.Batches()) {
-        const SDL_Rect clip = FromTopLeft(batch.clip, viewport.h);
         SDL_Texture* texture = TextureOf(batch);
-        if (texture && !SDL_RectEmpty(&clip)) {
-            SDL_RenderSetClipRect(renderer.get(), &clip);
-            SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                               static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                               static_cast<int>(batch.indices.size()));
+        const PixelRect bounds = ScreenDamage::BoundsOf(batch, viewport.h);
+        for (const PixelRect& area : areas) {
+            const SDL_Rect clip = ToSdl(bounds.Intersection(area));
+            if (texture && !SDL_RectEmpty(&clip)) {
+                SDL_RenderSetClipRect(renderer.get(), &clip);
+                SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                                   static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                                   static_cast<int>(batch.indices.size()));
+            }
         }
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);

@@ -129,7 +129,9 @@ void Sprite::DrawSliced(DrawList& list, const Rect& box) const {
 void Sprite::DrawTiled(DrawList& list, const Rect& box) const {
     const float pixelSize = list.UnitsPerPixel() * artScale;
     const Vec2 tileSize = image->size * pixelSize;
-    const Vec2 start = box.min - glm::fract(-tileShift) * tileSize;
+    // A drifting picture moves by whole pixels of the screen, so that a frame in which it moved less draws the same.
+    const Vec2 screenPixel = 1.0f / list.ToScreen().Scale();
+    const Vec2 start = box.min - glm::round(glm::fract(-tileShift) * tileSize / screenPixel) * screenPixel;
     const glm::ivec2 count = glm::ceil((box.max - start) / tileSize);
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {

@@ -42,6 +42,10 @@ int StepsThisFrame() {
     return AppLocal<StepClock>().stepsThisFrame;
 }
 
+bool IsMoving() {
+    return AppLocal<Simulation>().IsMoving();
+}
+
 float StepShare() {
     return static_cast<float>(std::clamp(AppLocal<StepClock>().stepsOwed, 0.0, 1.0));
 }

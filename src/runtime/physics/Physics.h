@@ -30,6 +30,8 @@ std::optional<RayHit> RayCast(Vec2 from, Vec2 to);
 /// The frame loop's step: runs the fixed steps that are due, each followed by its contact events.
 void Advance(float seconds);
 int StepsThisFrame();
+/// True while a body that can move is awake.
+bool IsMoving();
 /// How much of the next step's time has passed, from 0 to 1.
 float StepShare();
 

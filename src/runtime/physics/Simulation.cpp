@@ -94,6 +94,15 @@ void Simulation::Step() {
     ReportTriggers(std::move(nowOverlapping));
 }
 
+bool Simulation::IsMoving() const {
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->IsAwake() && body->GetType() != b2_staticBody) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Collider*> Simulation::CollidersAt(Vec2 point) const {
     std::vector<Collider*> found;
     for (const Solid::Part* part : parts) {

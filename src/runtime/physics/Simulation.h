@@ -20,6 +20,7 @@ public:
     void Step();
 
     std::vector<Collider*> CollidersAt(Vec2 point) const;
+    bool IsMoving() const;
     std::optional<RayHit> RayCast(Vec2 from, Vec2 to) const;
 
 private:

@@ -13,6 +13,7 @@
 #include "runtime/scene/Stage.h"
 #include "runtime/scene/Time.h"
 #include "runtime/system/Audio.h"
+#include "runtime/system/Input.h"
 #include "runtime/system/Screen.h"
 #include "runtime/system/Window.h"
 #include "runtime/ui/UiEvents.h"
@@ -23,6 +24,10 @@ namespace {
 using FrameClock = std::chrono::steady_clock;
 
 constexpr int MinimisedWaitMilliseconds = 250;
+// A screen that nobody has touched for this long, and where nothing falls, is drawn at a third of the rate: drawing
+// is what a frame costs, and what moves then only drifts and breathes. The longest spin of a prize wheel is shorter.
+constexpr auto LeftAloneTime = std::chrono::seconds(5);
+constexpr int LeftAloneRateDivisor = 3;
 
 Path PlayersDataFolder(const AppInfo& info) {
     const SdlText folder(SDL_GetPrefPath(info.organisation.c_str(), info.name.c_str()));
@@ -68,6 +73,7 @@ int Application::RunInWindow() {
 void Application::RunFramesInWindow() {
     auto lastFrame = FrameClock::now();
     auto nextFrame = lastFrame;
+    auto lastActivity = lastFrame;
     while (!isQuitting && !window->IsClosing()) {
         window->TakeEvents(isPaused ? MinimisedWaitMilliseconds : 0);
         SetPaused(window->IsMinimised());
@@ -75,7 +81,12 @@ void Application::RunFramesInWindow() {
         if (!isPaused) {
             RunFrame(std::chrono::duration<float>(now - lastFrame).count());
             window->Present(Draw());
-            const auto period = FrameClock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
+            if (!Input::Current().IsIdle() || Physics::IsMoving()) {
+                lastActivity = now;
+            }
+            const bool isLeftAlone = now - lastActivity > LeftAloneTime;
+            const int frameRate = Screen::TargetFrameRate() / (isLeftAlone ? LeftAloneRateDivisor : 1);
+            const auto period = FrameClock::duration(std::chrono::seconds(1)) / std::max(frameRate, 1);
             nextFrame = std::max(nextFrame + period, now);
             std::this_thread::sleep_until(nextFrame);
         }
@@ -133,6 +144,15 @@ Pixels Application::Capture(glm::ivec2 size) {
     Screen::SetSize(screenSize);
     Layout();
     return pixels;
+}
+
+Pixels Application::PresentAndRead() {
+    if (!window) {
+        window = std::make_unique<Window>();
+    }
+    Layout();
+    window->Present(Draw());
+    return window->Shown();
 }
 
 void Application::SetPaused(bool paused) {

@@ -23,6 +23,10 @@ bool Input::WasPressed(Key key) const {
         typing, [key](const InputEvent& event) { return event.type == InputEvent::Type::Key && event.key == key; });
 }
 
+bool Input::IsIdle() const {
+    return !hadEvents && std::ranges::none_of(buttons, &ButtonState::isHeld);
+}
+
 void Input::Queue(InputEvent event) {
     queue.push_back(std::move(event));
 }
@@ -34,6 +38,7 @@ void Input::StartFrame() {
     }
     wheel = 0;
     typing.clear();
+    hadEvents = !queue.empty();
     for (bool goesOn = true; goesOn && !queue.empty(); queue.pop_front()) {
         goesOn = Apply(queue.front());
     }

@@ -39,6 +39,8 @@ public:
     float Wheel() const { return wheel; }
 
     bool WasPressed(Key key) const;
+    /// True when the player did nothing in the present frame and holds nothing down.
+    bool IsIdle() const;
     /// The keys and texts of the frame, in the order in which they were typed.
     const std::vector<InputEvent>& Typing() const { return typing; }
 
@@ -62,6 +64,7 @@ private:
     bool Apply(const InputEvent& event);
 
     std::deque<InputEvent> queue;
+    bool hadEvents = false;
     Vec2 pointer{-1};
     Vec2 movement{0};
     std::array<ButtonState, 2> buttons;

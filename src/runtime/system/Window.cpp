@@ -93,7 +93,14 @@ Window::Window(const std::string& title, const ImagePtr& icon)
     FitViewport();
 }
 
-Window::Window() : video("offscreen,dummy"), window(MakeWindow("", Shape, SDL_WINDOW_HIDDEN)), renderer(*window) {}
+Window::Window()
+    : video("offscreen,dummy"), window(MakeWindow("", Shape, SDL_WINDOW_HIDDEN)), renderer(*window), isUnseen(true) {}
+
+void Window::Present(DrawList list) {
+    // An unseen window is only read back, at the size of the screen, which it leaves as it is.
+    const glm::ivec2 size = Screen::Size();
+    renderer.Present(std::move(list), isUnseen ? SDL_Rect{0, 0, size.x, size.y} : viewport);
+}
 
 void Window::TakeEvents(int millisecondsToWait) {
     FollowTextInput();
@@ -119,6 +126,9 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             isMinimised = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                renderer.ShowAgain();
+            }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND:

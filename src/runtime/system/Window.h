@@ -19,7 +19,9 @@ public:
 
     /// Feeds `Input` and `Screen`. With a time to wait, sleeps that long unless something happens.
     void TakeEvents(int millisecondsToWait = 0);
-    void Present(const DrawList& list) { renderer.Present(list, viewport); }
+    void Present(DrawList list);
+    /// What the last `Present` showed, without the bars.
+    Pixels Shown() { return renderer.Shown(); }
     Pixels Capture(const DrawList& list, glm::ivec2 size) { return renderer.Capture(list, size.x, size.y); }
     void ShowError(const std::string& message);
 
@@ -46,6 +48,7 @@ private:
     Renderer renderer;
     SDL_Rect viewport{};
     std::optional<SDL_FingerID> finger;
+    bool isUnseen = false;
     bool isMinimised = false;
     bool isClosing = false;
 };
