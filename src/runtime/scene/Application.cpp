@@ -52,11 +52,15 @@ Application& Application::Current() {
 
 int Application::RunInWindow() {
     try {
-        window = std::make_unique<Window>(info.title, Images::Find(info.iconImage));
+        window = std::make_unique<Window>(info.title);
         Start();
-        // The first scene is on screen before its components begin, which is where start-up takes its time.
+        // The first scene is on screen before its components begin, which is where start-up takes its time. The
+        // icon waits for it, since it needs a page of its own read.
         Layout();
         window->Present(Draw());
+        if (const ImagePtr icon = Images::Find(info.iconImage)) {
+            window->SetIcon(*icon);
+        }
         Audio::OpenDevice();
         RunFramesInWindow();
         return EXIT_SUCCESS;

@@ -52,7 +52,7 @@ const char* DesktopDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11";
 }
 
-void SetIcon(SDL_Window& window, const Image& icon) {
+void SetWindowIcon(SDL_Window& window, const Image& icon) {
     const Pixels page = icon.page->load(0);
     const Vec2 pageSize(page.width, page.height);
     const glm::ivec2 corner = glm::round(icon.region.min * pageSize);
@@ -82,15 +82,16 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, const ImagePtr& icon)
+Window::Window(const std::string& title)
     : video(DesktopDrivers()),
       window(MakeWindow(title, SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
       renderer(*window) {
     SDL_SetWindowMinimumSize(window.get(), Shape.x * 20, Shape.y * 20);
-    if (icon) {
-        SetIcon(*window, *icon);
-    }
     FitViewport();
+}
+
+void Window::SetIcon(const Image& icon) {
+    SetWindowIcon(*window, icon);
 }
 
 Window::Window()

@@ -14,7 +14,7 @@ namespace VeskGame {
 class Window {
 public:
     /// Opens at 9:16 and as large as suits the desktop. Throws `FatalError` without a display.
-    Window(const std::string& title, const ImagePtr& icon);
+    explicit Window(const std::string& title);
     Window();
 
     /// Feeds `Input` and `Screen`. With a time to wait, sleeps that long unless something happens.
@@ -24,6 +24,7 @@ public:
     Pixels Shown() { return renderer.Shown(); }
     Pixels Capture(const DrawList& list, glm::ivec2 size) { return renderer.Capture(list, size.x, size.y); }
     void ShowError(const std::string& message);
+    void SetIcon(const Image& icon);
 
     bool IsMinimised() const { return isMinimised; }
     bool IsClosing() const { return isClosing; }

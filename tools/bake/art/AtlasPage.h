@@ -13,7 +13,7 @@ struct AtlasPage {
     /// One pixel of the smallest level. Cells are aligned to it too, so no level mixes two images.
     static constexpr int Padding = 1 << (Levels - 1);
     /// Only an image that is larger by itself gets a larger page.
-    static constexpr int MaxSide = 2048;
+    static constexpr int MaxSide = 1024;
 
     struct Placement {
         SheetImage image;
