@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "core/app/SceneLoader.h"
 #include "core/common/GlobalConsts.h"
 #include "core/ui/UIController.h"
@@ -10,12 +12,20 @@
 namespace VeskGame {
 namespace {
 
+constexpr size_t MostHeapGrowth = 256 * 1024;
+
 size_t CountObjects(const Object& root) {
     size_t count = 1;
     for (const Object* child : root.Children()) {
         count += CountObjects(*child);
     }
     return count;
+}
+
+/// The bytes that the heap holds, or none where a sanitizer keeps the heap in its own way.
+size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 /// A longer or another run is asked for with TOVALIN_FRAMES and TOVALIN_SEED.
@@ -40,21 +50,32 @@ TEST_F(RandomPlay, TheEditorNeitherThrowsNorGetsStuck) {
     problems.clear();
 }
 
-TEST_F(RandomPlay, NoObjectsAreLeftBehindFromOneVisitOfASceneToTheNext) {
+TEST_F(RandomPlay, NoObjectsOrMemoryAreLeftBehindFromOneVisitOfASceneToTheNext) {
+    struct Visit {
+        size_t objects = 0;
+        size_t heap = 0;
+    };
     const auto tour = [this] {
-        std::vector<size_t> counts;
+        std::vector<Visit> visits;
         for (const char* scene : {GlobalConsts::Scene_Battle, GlobalConsts::Scene_Building, GlobalConsts::Scene_Main}) {
             ChangeScene(scene);
             RunUntil([&] { return Stage::Current().SceneName() == scene && !IsPanelOpening(PanelId::Window_Loading); });
             RunFor(1s);
-            counts.push_back(CountObjects(Stage::Current().Root()));
+            visits.push_back({CountObjects(Stage::Current().Root()), HeapInUse()});
         }
-        return counts;
+        return visits;
     };
     BootToMenu();
     tour();
-    const std::vector<size_t> second = tour();
-    EXPECT_EQ(tour(), second);
+    const std::vector<Visit> second = tour();
+    const std::vector<Visit> third = tour();
+    for (size_t scene = 0; scene < third.size(); ++scene) {
+        EXPECT_EQ(third[scene].objects, second[scene].objects) << scene;
+        // Caches of texts and pictures are full by the second visit; what a third adds is left behind.
+        if (second[scene].heap > 0) {
+            EXPECT_LT(third[scene].heap, second[scene].heap + MostHeapGrowth) << scene;
+        }
+    }
 }
 
 }  // namespace
