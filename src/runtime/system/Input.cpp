@@ -19,8 +19,9 @@ bool Input::WasReleased(PointerButton button) const {
 }
 
 bool Input::WasPressed(Key key) const {
-    return std::ranges::any_of(
-        typing, [key](const InputEvent& event) { return event.type == InputEvent::Type::Key && event.key == key; });
+    return !handledKeys[static_cast<size_t>(key)] && std::ranges::any_of(typing, [key](const InputEvent& event) {
+        return event.type == InputEvent::Type::Key && event.key == key;
+    });
 }
 
 void Input::Queue(InputEvent event) {
@@ -34,6 +35,7 @@ void Input::StartFrame() {
     }
     wheel = 0;
     typing.clear();
+    handledKeys.fill(false);
     for (bool goesOn = true; goesOn && !queue.empty(); queue.pop_front()) {
         goesOn = Apply(queue.front());
     }
