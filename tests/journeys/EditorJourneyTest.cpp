@@ -96,6 +96,15 @@ TEST_F(EditorJourney, LevelsAreMadeSavedMovedAndDeletedAndTheirHintsWin) {
     }
 }
 
+TEST_F(EditorJourney, BackFromTheLevelPageLeadsToAMenuThatLeadsBack) {
+    BootEditor();
+    Tap("Window_GateEditor/LevelPage/Header/Back");
+    RunUntil([] { return IsPanelOpening(PanelId::Dialog_DailyBonus); });
+    Tap("Dialog_DailyBonus/Close");
+    Tap("Window_Login/Editor");
+    AwaitLevelPage();
+}
+
 TEST_F(EditorJourney, AShapeThatIsStillHeldFallsDuringTheVerification) {
     BootEditor();
     StartTestOnPlatform();

@@ -21,6 +21,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
     comeBack(24h);
     Tap("Dialog_DailyBonus/Buttons/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 100});
+    EXPECT_FALSE(IsShown("Dialog_DailyBonus/Tomorrow"));
     comeBack(1s);
     EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
 
@@ -32,6 +33,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
     WatchAd();
     EXPECT_EQ(Gained(), (Purse{.coins = 160, .hints = 2}));
     EXPECT_FALSE(IsShown("Dialog_DailyBonus/Double"));
+    EXPECT_TRUE(IsShown("Dialog_DailyBonus/Tomorrow"));
 
     ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
     archive.Day = 30;

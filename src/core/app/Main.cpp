@@ -82,7 +82,8 @@ void Main::AnnounceReady() {
     SendAction(AppActionId::APP_MAIN_READY);
 }
 
-void Main::OnTick() {
+void Main::OnLateTick() {
+    // Late, so that a menu or a text field that Back closes keeps the key to itself.
     if (Input::Current().WasPressed(Key::Back)) {
         Log::Info("退出游戏...");
         AskConfirm(ToolLang::GetMsg(ToolLang::LANG_ExitGame), [] { Application::Current().Quit(); });

@@ -9,7 +9,7 @@ class Main : public ToolSingletonMono<Main> {
 public:
     void OnCreate() override;
     void OnBegin() override;
-    void OnTick() override;
+    void OnLateTick() override;
     void OnAppPause(bool isPaused) override;
     void OnAppQuit() override;
 

@@ -10,6 +10,7 @@
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIController.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
+#include "editor/levels/EditorOptions.h"
 #include "online/ads/AdsProxy.h"
 #include "online/analytics/AnalyticsProxy.h"
 #include "play/levels/BattleProxy.h"
@@ -78,7 +79,8 @@ void PanelLogin::Refresh() {
     SetText(labelVersion, Application::Current().info.version);
     RefreshDLC();
     RefreshDailyBonusTip();
-    SetActive(goBtnEditor, false);
+    // Only the editor's program offers the way back to it.
+    SetActive(goBtnEditor, EditorOptions::Current().isOpenedAtStart);
 }
 
 void PanelLogin::RefreshDLC() {

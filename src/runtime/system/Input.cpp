@@ -19,8 +19,9 @@ bool Input::WasReleased(PointerButton button) const {
 }
 
 bool Input::WasPressed(Key key) const {
-    return std::ranges::any_of(
-        typing, [key](const InputEvent& event) { return event.type == InputEvent::Type::Key && event.key == key; });
+    return !handledKeys[static_cast<size_t>(key)] && std::ranges::any_of(typing, [key](const InputEvent& event) {
+        return event.type == InputEvent::Type::Key && event.key == key;
+    });
 }
 
 bool Input::IsIdle() const {
@@ -38,6 +39,7 @@ void Input::StartFrame() {
     }
     wheel = 0;
     typing.clear();
+    handledKeys.fill(false);
     hadEvents = !queue.empty();
     for (bool goesOn = true; goesOn && !queue.empty(); queue.pop_front()) {
         goesOn = Apply(queue.front());

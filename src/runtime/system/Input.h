@@ -38,7 +38,10 @@ public:
     bool WasReleased(PointerButton button = PointerButton::Primary) const;
     float Wheel() const { return wheel; }
 
+    /// False once a control has handled the key in this frame.
     bool WasPressed(Key key) const;
+    /// Keeps a key that a control has used, such as Back closing a menu, from reaching the rest of the game.
+    void Handle(Key key) { handledKeys[static_cast<size_t>(key)] = true; }
     /// True when the player did nothing in the present frame and holds nothing down.
     bool IsIdle() const;
     /// The keys and texts of the frame, in the order in which they were typed.
@@ -70,6 +73,7 @@ private:
     std::array<ButtonState, 2> buttons;
     float wheel = 0;
     std::vector<InputEvent> typing;
+    std::array<bool, static_cast<size_t>(Key::End) + 1> handledKeys{};
 };
 
 }  // namespace VeskGame

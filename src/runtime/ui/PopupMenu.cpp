@@ -23,6 +23,7 @@ void PopupMenu::Fields(FieldList& fields) {
 
 void PopupMenu::OnTick() {
     if (Input::Current().WasPressed(Key::Back)) {
+        Input::Current().Handle(Key::Back);
         Owner().Destroy();
     }
 }

@@ -152,6 +152,7 @@ void TextInput::HandleKey(Key key) {
             caretIndex = key == Key::Home ? 0 : text.size();
             break;
         case Key::Back:
+            Input::Current().Handle(Key::Back);
             SetFocused(false);
             break;
         case Key::Enter:

@@ -61,6 +61,23 @@ TEST_F(StartUp, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Application::Current().IsQuitting());
 }
 
+TEST_F(StartUp, TheBackKeyThatClosesAMenuOrLeavesATextFieldAsksNothingMore) {
+    BootToMenu();
+    OpenDialog(PanelId::Dialog_Config);
+    Tap("Dialog_Config/Language");
+    PressKey(Key::Back);
+    EXPECT_FALSE(IsShown("PopupMenu"));
+    EXPECT_FALSE(IsShown("Dialog_Confirm"));
+
+    OpenDialog(PanelId::Dialog_SignUp);
+    Tap("Dialog_SignUp/Name");
+    PressKey(Key::Back);
+    EXPECT_FALSE(IsShown("Dialog_Confirm"));
+
+    PressKey(Key::Back);
+    EXPECT_TRUE(IsShown("Dialog_Confirm"));
+}
+
 TEST_F(StartUp, ASceneChangeGoesThroughTheLoadingWindowAndKeepsTheManagers) {
     BootToMenu();
     const Ref<Main> main = Main::Instance();

@@ -111,6 +111,13 @@ GALLERY_SCREEN(EconomyDailyBonus) {
     game.BootToMenu([] { GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2}); });
 }
 
+GALLERY_SCREEN(EconomyDailyBonusTaken) {
+    game.BootToMenu([] { GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2}); });
+    GetProxy<DailyBonusProxy>()->DrawReward();
+    GetProxy<DailyBonusProxy>()->DrawRewardAds();
+    OpenDialog(PanelId::Dialog_DailyBonus);
+}
+
 GALLERY_SCREEN(EconomyMissions) {
     OpenFromMenu(game, "Missions");
     game.RunFrames(2);

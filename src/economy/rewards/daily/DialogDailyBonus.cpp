@@ -19,6 +19,7 @@ void DialogDailyBonus::Fields(FieldList& fields) {
     fields.Add("dailyBonusList", dailyBonusList);
     fields.Add("goDrawBtn", goDrawBtn);
     fields.Add("goDrawAdsBtn", goDrawAdsBtn);
+    fields.Optional("goTomorrow", goTomorrow);
 }
 
 void DialogDailyBonus::OnBegin() {
@@ -62,8 +63,10 @@ void DialogDailyBonus::RefreshList(bool isResetPosition) {
 void DialogDailyBonus::RefreshDraw() {
     const ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
     const bool isOpen = DailyBonusProxy::IsArchiveDayExpire(archive);
+    const bool isAdOpen = isOpen || archive.IsDrawAdsEnable();
     goDrawBtn->SetActive(isOpen);
-    goDrawAdsBtn->SetActive(isOpen || archive.IsDrawAdsEnable());
+    goDrawAdsBtn->SetActive(isAdOpen);
+    SetActive(goTomorrow, !isAdOpen);
 }
 
 void DialogDailyBonus::OnBtnDrawClick() {

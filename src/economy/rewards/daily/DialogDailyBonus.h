@@ -28,6 +28,8 @@ private:
     Ref<WidgetDailyBonusList> dailyBonusList;
     Ref<Object> goDrawBtn;
     Ref<Object> goDrawAdsBtn;
+    /// Says when the next day opens, once today's bonus is all taken.
+    Ref<Object> goTomorrow;
 };
 
 }  // namespace VeskGame
