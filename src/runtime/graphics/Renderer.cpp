@@ -63,16 +63,25 @@ std::vector<PixelRect> Renderer::DamageBy(const DrawList& list, glm::ivec2 size)
     if (shownFrame && size == shownSize) {
         return ScreenDamage::Between(shownList, list, screen);
     }
+    // The first frame goes straight to the window, since the game's first picture must not wait for anything.
+    if (hasPresented && canKeepFrames) {
+        KeepFrames(size);
+    }
+    hasPresented = true;
+    return {screen};
+}
+
+void Renderer::KeepFrames(glm::ivec2 size) {
     shownSize = size;
     shownFrame = MakeTarget(*renderer, size.x, size.y);
     if (!shownFrame) {
-        Log::Warning("each frame is drawn whole, for it cannot be kept: {}", SDL_GetError());
-        return {screen};
+        canKeepFrames = false;
+        Log::Warning("each frame is drawn whole, for none can be kept: {}", SDL_GetError());
+        return;
     }
     // It is copied pixel for pixel.
     SDL_SetTextureBlendMode(shownFrame.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(shownFrame.get(), SDL_ScaleModeNearest);
-    return {screen};
 }
 
 Pixels Renderer::Capture(const DrawList& list, int width, int height) {

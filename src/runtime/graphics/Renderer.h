@@ -20,7 +20,7 @@ public:
     /// Shows the list in a part of the window, with bars beside it.
     void Present(DrawList list, const SDL_Rect& viewport);
     Pixels Capture(const DrawList& list, int width, int height);
-    /// The frame that the last `Present` showed.
+    /// The frame that the last `Present` showed; empty after the first, which goes straight to the window.
     Pixels Shown();
 
     glm::ivec2 OutputSize() const;
@@ -40,6 +40,7 @@ private:
     void Draw(const DrawList& list, const SDL_Rect& viewport, const std::vector<PixelRect>& areas);
     SDL_Texture* TextureOf(const DrawList::Batch& batch);
     std::vector<PixelRect> DamageBy(const DrawList& list, glm::ivec2 size);
+    void KeepFrames(glm::ivec2 size);
     Pixels Read(SDL_Texture* target, int width, int height);
 
     SdlRenderer renderer;
@@ -50,6 +51,8 @@ private:
     DrawList shownList;
     SDL_Rect shownViewport{0, 0, 0, 0};
     bool isShowingAgain = false;
+    bool hasPresented = false;
+    bool canKeepFrames = true;
 };
 
 }  // namespace VeskGame

@@ -43,7 +43,7 @@ public:
     /// The present screen in that many pixels, with or without a window. Empty when it cannot be drawn.
     Pixels Capture(glm::ivec2 size);
     /// Presents the present screen as a frame of play does, drawing again only what changed since the last, and
-    /// gives the pixels that are then on show. Without a window, it draws in an unseen one.
+    /// gives the pixels that are then on show, from the second call on. Without a window, it draws in an unseen one.
     Pixels PresentAndRead();
 
     void SetPaused(bool paused);
