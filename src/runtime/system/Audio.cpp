@@ -77,6 +77,7 @@ public:
     std::string AudibleMusic() const { return musicLoudness > 0 && !IsPaused() ? music.group->name : ""; }
 
     std::vector<SoundGroup> groups = LoadGroups();
+    std::optional<AudioSystem> system;
     std::optional<AudioDevice> device;
     Event<const std::string&> heard;
     float listenerVolume = 1;
@@ -145,9 +146,12 @@ Mixer& TheMixer() {
 }  // namespace
 
 void OpenDevice() {
-    auto& device = TheMixer().device;
+    Mixer& mixer = TheMixer();
     try {
-        device.emplace();
+        if (!mixer.system) {
+            mixer.system.emplace();
+        }
+        mixer.device.emplace();
     } catch (const std::runtime_error& error) {
         Log::Warning("No sound device, so the game runs silently: {}", error.what());
     }

@@ -26,14 +26,19 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
+AudioSystem::AudioSystem() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
+}
+
+AudioSystem::~AudioSystem() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice::AudioDevice() {
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, NoFormatChanges) != 0) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(reason);
+        throw std::runtime_error(Mix_GetError());
     }
     Mix_AllocateChannels(ChannelCount);
 }
@@ -43,7 +48,6 @@ AudioDevice::~AudioDevice() {
     effects.clear();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::optional<int> AudioDevice::PlayEffect(const Path& file, float volume) {

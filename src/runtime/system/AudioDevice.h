@@ -10,7 +10,19 @@
 
 namespace VeskGame {
 
+/// The system's sound, kept from the first try to open a device until the game ends. Letting it go waits for its
+/// search for devices to end, which would hold up a start on a machine without sound by a tenth of a second.
+class AudioSystem {
+public:
+    /// Throws when the system has no sound at all.
+    AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+    ~AudioSystem();
+};
+
 /// The system's sound output: some channels for effects and one stream for music. Volumes run from 0 to 1.
+/// It needs the `AudioSystem` for as long as it lives.
 class AudioDevice {
 public:
     /// Throws when the system has no sound output.
