@@ -182,6 +182,12 @@ GALLERY_SCREEN(EconomyGacha) {
     OpenInLevel(game, PanelId::Dialog_Gacha);
 }
 
+GALLERY_SCREEN(EconomyGachaDrawn) {
+    OpenInLevel(game, PanelId::Dialog_Gacha);
+    game.Tap("Ready/Spin");
+    game.RunFor(3s);
+}
+
 GALLERY_SCREEN(EconomyGachaGerman) {
     game.languageColumn = "DE";
     ShowEconomyGacha(game);
