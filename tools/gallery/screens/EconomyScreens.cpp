@@ -193,6 +193,10 @@ GALLERY_SCREEN(EconomyGachaGerman) {
     ShowEconomyGacha(game);
 }
 
+GALLERY_SCREEN(EconomyLotteryReady) {
+    OpenInLevel(game, PanelId::Dialog_Lottery);
+}
+
 GALLERY_SCREEN(EconomyLottery) {
     OpenInLevel(game, PanelId::Dialog_Lottery);
     game.Tap("Ready/Spin");
