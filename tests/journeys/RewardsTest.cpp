@@ -3,13 +3,22 @@
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "economy/rewards/draws/PrizeSlots.h"
 #include "economy/rewards/missions/DailyMissionProxy.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/ProgressBar.h"
 #include "support/Economy.h"
 #include "support/RefusedWrites.h"
 
 namespace VeskGame {
 namespace {
 
-using Rewards = Economy;
+class Rewards : public Economy {
+protected:
+    /// The bar of a chain's present step, as the missions dialog shows it.
+    void ExpectBar(const std::string& chain, const std::string& text, float value) {
+        EXPECT_EQ(Find(chain + "/Bar/Label").GetComponent<Label>()->Text(), text);
+        EXPECT_NEAR(Find(chain + "/Bar").GetComponent<ProgressBar>()->Value(), value, 1e-4f) << chain;
+    }
+};
 
 TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
     const auto comeBack = [this](std::chrono::seconds away) {
@@ -58,6 +67,7 @@ TEST_F(Rewards, MissionsCountWinsAndSpendingAndStartOverEachDay) {
     ComeBackAfter(1s);
     Gained();
     Tap("Missions");
+    ExpectBar("30000001", "1/3", 1.0f / 3);
     TapAndConfirm("30000002/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 20});
     EXPECT_FALSE(IsShown("30000002/Claim"));
@@ -65,6 +75,7 @@ TEST_F(Rewards, MissionsCountWinsAndSpendingAndStartOverEachDay) {
     ComeBackAfter(24h);
     Tap("Missions");
     EXPECT_EQ(wins(), 0);
+    ExpectBar("30000001", "0/3", 0);
 }
 
 TEST_F(Rewards, AClaimThatCannotBePaidStaysOpen) {

@@ -8,6 +8,7 @@
 #include "core/app/GameInfo.h"
 #include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
+#include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "runtime/base/Strings.h"
@@ -15,6 +16,7 @@
 #include "runtime/scene/Stage.h"
 #include "runtime/scene/Templates.h"
 #include "runtime/system/Browser.h"
+#include "runtime/system/Localization.h"
 #include "runtime/system/Screen.h"
 #include "runtime/ui/UiEvents.h"
 #include "standins/StandIns.h"
@@ -71,6 +73,9 @@ void Harness::Boot(const std::function<void()>& prepare) {
     RunFrames();
     // Tests run side by side, and none may reach a server that it did not start.
     Settings().ServerUrl = serverUrl;
+    if (!languageColumn.empty()) {
+        Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(languageColumn));
+    }
     if (prepare) {
         prepare();
     }

@@ -87,6 +87,8 @@ public:
     Vec2 screenSize{1080, 1920};
     float topInset = 0;
     float bottomInset = 0;
+    /// The language to start in, by its column such as "DE"; the device's own when empty.
+    std::string languageColumn;
     std::string serverUrl;
     /// Chooses the outside services. At first it provides the stand-ins.
     std::function<void()> provideServices;

@@ -16,6 +16,7 @@ public:
     void Fields(FieldList& fields) override;
     void OnBegin() override;
     void Refresh() override;
+    void OnLayout() override;
 
     /// Makes a row for each level of the group, and shows them.
     void SetupLevel(const WidgetChapterListItemData& chapter);
@@ -24,12 +25,15 @@ public:
 
 private:
     static bool CustomSortLevel(const WidgetLevelListItemData& left, const WidgetLevelListItemData& right);
+    void SpreadRows();
 
     Ref<Object> goBtnBack;
     Ref<Label> labelRange;
     Ref<Label> labelStar;
     Ref<ProgressBar> progressBar;
     Ref<Label> labelProgress;
+    /// The height of a row as the template gives it, which a tall screen stretches.
+    float rowHeight = 0;
 };
 
 }  // namespace VeskGame

@@ -50,6 +50,28 @@ TEST_F(Lobby, ALockedTileOrLevelIgnoresPressesAndAnOpenOneIsPlayed) {
     EXPECT_EQ(Battle().CurrGateDataRO->Num, 1);
 }
 
+// A page of ten ends near the foot of the screen, a tall one too, and shows whole without scrolling.
+TEST_F(Lobby, APageOfLevelsReachesNearTheFootOfAnyScreen) {
+    const struct {
+        Vec2 size;
+        float topInset, bottomInset;
+    } screens[] = {{{1080, 1920}, 0, 0}, {{1080, 2400}, 110, 70}};
+    for (const auto& screen : screens) {
+        screenSize = screen.size;
+        topInset = screen.topInset;
+        bottomInset = screen.bottomInset;
+        BootToMenu();
+        Tap("Levels");
+        RunFrames(3);
+        Tap(*Find("Tiles/Grid").Children().front());
+        RunFrames(3);
+        const float rowStep = Find("level_1").WorldBox().min.y - Find("level_4").WorldBox().min.y;
+        const float foot = Find("level_10").WorldBox().min.y - Find("LevelList/Levels").WorldBox().min.y;
+        EXPECT_GE(foot, 0) << screen.size.y;
+        EXPECT_LT(foot, rowStep / 2) << screen.size.y;
+    }
+}
+
 TEST_F(Lobby, ShowsStarsPassesAndThePlayersSolution) {
     Open({2, 0});
     TurnWheel({0, 0}, 10);

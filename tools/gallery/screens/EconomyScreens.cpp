@@ -111,6 +111,11 @@ GALLERY_SCREEN(EconomyDailyBonus) {
     game.BootToMenu([] { GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2}); });
 }
 
+GALLERY_SCREEN(EconomyDailyBonusGerman) {
+    game.languageColumn = "DE";
+    ShowEconomyDailyBonus(game);
+}
+
 GALLERY_SCREEN(EconomyDailyBonusTaken) {
     game.BootToMenu([] { GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2}); });
     GetProxy<DailyBonusProxy>()->DrawReward();
@@ -129,12 +134,22 @@ GALLERY_SCREEN(EconomyMissions) {
     game.Tap("Dialog_Confirm/Ok");
 }
 
+GALLERY_SCREEN(EconomyMissionsGerman) {
+    game.languageColumn = "DE";
+    ShowEconomyMissions(game);
+}
+
 GALLERY_SCREEN(EconomyOnlineBonus) {
     BootSettled(game);
     Settings().TodayOnlineSec = 400;
     game.Tap("OnlineBonus");
     game.Tap("Step1/Claim");
     game.Tap("Dialog_Confirm/Ok");
+}
+
+GALLERY_SCREEN(EconomyOnlineBonusGerman) {
+    game.languageColumn = "DE";
+    ShowEconomyOnlineBonus(game);
 }
 
 GALLERY_SCREEN(EconomyMonthCard) {
@@ -165,6 +180,21 @@ GALLERY_SCREEN(EconomyCampaign) {
 
 GALLERY_SCREEN(EconomyGacha) {
     OpenInLevel(game, PanelId::Dialog_Gacha);
+}
+
+GALLERY_SCREEN(EconomyGachaDrawn) {
+    OpenInLevel(game, PanelId::Dialog_Gacha);
+    game.Tap("Ready/Spin");
+    game.RunFor(3s);
+}
+
+GALLERY_SCREEN(EconomyGachaGerman) {
+    game.languageColumn = "DE";
+    ShowEconomyGacha(game);
+}
+
+GALLERY_SCREEN(EconomyLotteryReady) {
+    OpenInLevel(game, PanelId::Dialog_Lottery);
 }
 
 GALLERY_SCREEN(EconomyLottery) {

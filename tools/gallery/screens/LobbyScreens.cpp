@@ -17,4 +17,9 @@ GALLERY_SCREEN(LobbyLevels) {
     game.Tap(*game.Find("Tiles/Grid").Children().front());
 }
 
+GALLERY_SCREEN(LobbyLevelsGerman) {
+    game.languageColumn = "DE";
+    ShowLobbyLevels(game);
+}
+
 }  // namespace VeskGame

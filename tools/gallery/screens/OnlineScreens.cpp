@@ -50,6 +50,11 @@ GALLERY_SCREEN(Ranking) {
     OpenRanking(game, true, rows);
 }
 
+GALLERY_SCREEN(RankingGerman) {
+    game.languageColumn = "DE";
+    ShowRanking(game);
+}
+
 GALLERY_SCREEN(RankingEmpty) {
     OpenRanking(game, true);
 }

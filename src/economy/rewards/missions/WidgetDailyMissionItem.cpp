@@ -9,6 +9,7 @@
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/ProgressBar.h"
 
 namespace VeskGame {
 
@@ -24,6 +25,7 @@ REGISTER_COMPONENT(WidgetDailyMissionItem);
 void WidgetDailyMissionItem::Fields(FieldList& fields) {
     fields.Add("labelDsc", labelDsc);
     fields.Add("labelProgress", labelProgress);
+    fields.Add("progressBar", progressBar);
     fields.Add("item", item);
     fields.Add("goNotFinish", goNotFinish);
     fields.Add("goDrawDone", goDrawDone);
@@ -43,7 +45,9 @@ void WidgetDailyMissionItem::Fill(WidgetDailyMissionData& row) {
         return;
     }
     labelDsc->SetText(ToolLang::GetMsg(step->GetLangKeyDsc(), step->Ar));
-    labelProgress->SetText(fmt::format("({}/{})", std::min(chain.Amount, step->Ar), step->Ar));
+    const int done = std::min(chain.Amount, step->Ar);
+    labelProgress->SetText(fmt::format("{}/{}", done, step->Ar));
+    progressBar->SetValue(step->Ar > 0 ? static_cast<float>(done) / static_cast<float>(step->Ar) : 1);
     item->ShowSlot(step->Rewards().front());
     goDrawDone->SetActive(chain.IsDrawDone());
     goBtnDraw->SetActive(chain.IsDrawEnable(step->Ar));

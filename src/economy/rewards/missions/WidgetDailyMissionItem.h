@@ -6,6 +6,7 @@
 namespace VeskGame {
 
 class Label;
+class ProgressBar;
 class WidgetRewardItem;
 
 struct WidgetDailyMissionData : WidgetGridData {
@@ -25,6 +26,7 @@ private:
 
     Ref<Label> labelDsc;
     Ref<Label> labelProgress;
+    Ref<ProgressBar> progressBar;
     Ref<WidgetRewardItem> item;
     Ref<Object> goNotFinish;
     Ref<Object> goDrawDone;
