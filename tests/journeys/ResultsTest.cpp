@@ -91,6 +91,29 @@ TEST_F(Results, AClosedDrawDialogGrantsNoExperienceForALevelNotYetWon) {
     EXPECT_FALSE(Battle().IsExpDrawDone());
 }
 
+TEST_F(Results, ADrawOfferOpensItsDrawForAFinishedAdOnly) {
+    EnterLevel(TwoBoxes());
+    Win();
+    const std::pair<std::string, PanelId> offers[] = {{"Gacha", PanelId::Dialog_Gacha},
+                                                      {"Lottery", PanelId::Dialog_Lottery}};
+    for (const auto& [offer, dialog] : offers) {
+        const int watched = Account().AdWatchTimes;
+        ChooseOffer(offer);
+        Tap("WinOffers/" + offer);
+        ads->Skip();
+        RunFor(1s);
+        EXPECT_FALSE(IsPanelOpening(dialog)) << offer;
+        EXPECT_EQ(Account().AdWatchTimes, watched) << offer;
+
+        ChooseOffer(offer);
+        Tap("WinOffers/" + offer);
+        ads->Finish();
+        RunUntil([&] { return IsPanelOpening(dialog); });
+        EXPECT_EQ(Account().AdWatchTimes, watched + 1) << offer;
+        CloseDialog(dialog);
+    }
+}
+
 TEST_F(Results, TheSkinOfferRentsAndEquipsItsSkin) {
     EnterLevel(TwoBoxes());
     Win();
