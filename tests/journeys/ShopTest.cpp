@@ -1,7 +1,11 @@
+#include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/chapters/DLCProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/paid/MonthCardProxy.h"
+#include "runtime/services/Services.h"
+#include "runtime/services/StoreService.h"
+#include "runtime/ui/Label.h"
 #include "standins/store/StoreLedger.h"
 #include "support/Economy.h"
 #include "support/Progress.h"
@@ -33,6 +37,22 @@ TEST_F(Shopping, ACancelledPurchaseChangesNothingAndTheOneTimeOfferSellsOnce) {
     RunFor(2s);
     EXPECT_FALSE(IsShown("Starter/Buy"));
     EXPECT_EQ(Gained(), Purse{});
+}
+
+TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {
+    provideServices = [provideOthers = provideServices] {
+        provideOthers();
+        Services::Provide<StoreService>(nullptr);
+    };
+    StartWith(0);
+    Tap("Window_Login/Shop");
+    Tap("Starter/Buy");
+    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
+              ToolLang::GetMsg(ToolLang::LANG_ShopBuyFail));
+    Tap("Dialog_Confirm/Ok");
+    EXPECT_EQ(Gained(), Purse{});
+    EXPECT_EQ(Account().Recharge, 0);
+    EXPECT_TRUE(IsShown("Starter/Buy"));
 }
 
 TEST_F(Shopping, AnOrderThatCouldNotBeRecordedArrivesAtTheNextStartAndNeverAgain) {
