@@ -102,6 +102,24 @@ TEST_F(Shopping, ASubscriptionShowsItsNoticePaysDailyAndRunsOut) {
     EXPECT_FALSE(Account().IsSubscriptionBool());
 }
 
+TEST_F(Shopping, TheSubscriptionOfferDismissedForTodayWaitsADay) {
+    StartWith(0);
+    Restart(9h);
+    Tap("Dialog_Subscription2/NotToday");
+    Tap("Dialog_Subscription2/NotToday");
+    EXPECT_FALSE(IsShown("Dialog_Subscription2/Tick"));
+    Tap("Dialog_Subscription2/NotToday");
+    EXPECT_TRUE(IsShown("Dialog_Subscription2/Tick"));
+    Tap("Dialog_Subscription2/Close");
+
+    Restart(9h);
+    RunFor(2s);
+    EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_Subscription2));
+    Restart(16h);
+    RunUntil([] { return IsPanelOpening(PanelId::Dialog_Subscription2); });
+    EXPECT_TRUE(IsShown("Dialog_Subscription2/Tick"));
+}
+
 TEST_F(Shopping, ASkinIsPaidForOnlyWhenItArrivesAndStaysWorn) {
     StartWith(400);
     Tap("Skins");
