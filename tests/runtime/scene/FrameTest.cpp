@@ -111,6 +111,24 @@ TEST_F(Frame, ARoutinePausesWithItsOwnerAndEndsWithIt) {
     EXPECT_FALSE(routine);
 }
 
+Routine FailAfterAFrame(int* count) {
+    ++*count;
+    co_await NextFrame();
+    throw std::runtime_error("broke");
+}
+
+TEST_F(Frame, ARoutineThatThrowsIsLoggedAndEndsWhileTheFrameGoesOn) {
+    Object& owner = AddToWorld("{name: A, Probe: {}}");
+    AddToWorld("{name: B, Probe: {}}");
+    int count = 0;
+    const Ref<RunningRoutine> routine = StartRoutine(*owner.GetComponent<Probe>(), FailAfterAFrame(&count));
+    RunFrames(3);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(routine);
+    EXPECT_THAT(Probe::TakeSteps(), testing::Contains("B late"));
+    ExpectError("broke");
+}
+
 TEST_F(Frame, RegistrationsWaitForTheDispatchersUpdateUnlessImmediate) {
     Dispatcher& bus = Dispatcher::Current();
     auto& listener = AddToWorld("{active: false}").AddComponent<Listener>();
