@@ -1,5 +1,7 @@
 #include "support/RefusedWrites.h"
 
+#include <fmt/format.h>
+
 #include "core/data/DBManager.h"
 
 namespace VeskGame {
