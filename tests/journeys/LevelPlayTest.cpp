@@ -1,5 +1,6 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/common/GlobalVariables.h"
 #include "core/ui/UIController.h"
 #include "play/levels/Layout.h"
 #include "play/shapes/WidgetShapeItem.h"
@@ -74,6 +75,23 @@ TEST_F(LevelPlay, ANewPlayerWinsTheFirstLevelAndFindsTheSecondAfterARestart) {
     EXPECT_EQ(TextOf("Window_Battle/Level"), "2");
     EXPECT_EQ(Battle().GetWinStar(), 3);
     EXPECT_EQ(Account().WinCount, 1);
+}
+
+TEST_F(LevelPlay, AHighRatingIsSavedAndLeadsToTheStoreOnce) {
+    Boot();
+    Tap("Dialog_GDPR/Ok");
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    RunUntil([] { return IsPanelOpening(PanelId::Dialog_GoRate); });
+    Tap("Dialog_GoRate/Star5");
+    RunUntil([] { return IsPanelOpening(PanelId::Window_GameWin); });
+    EXPECT_THAT(openedUrls, ElementsAre(Settings().AppRateUrl));
+    EXPECT_EQ(Account().IsRate, 1);
+
+    Tap("Window_GameWin/Again");
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_GameWin); });
+    EXPECT_FALSE(IsShown("Dialog_GoRate"));
+    EXPECT_EQ(openedUrls.size(), 1u);
 }
 
 TEST_F(LevelPlay, StarsFollowTheTimeBetweenTheDropsAndOnlyAnEqualOrBetterPassIsSaved) {
