@@ -94,23 +94,25 @@ TEST_F(Results, AClosedDrawDialogGrantsNoExperienceForALevelNotYetWon) {
 TEST_F(Results, ADrawOfferOpensItsDrawForAFinishedAdOnly) {
     EnterLevel(TwoBoxes());
     Win();
-    const std::pair<std::string, PanelId> offers[] = {{"Gacha", PanelId::Dialog_Gacha},
-                                                      {"Lottery", PanelId::Dialog_Lottery}};
-    for (const auto& [offer, dialog] : offers) {
+    struct Offer {
+        std::string name;
+        PanelId dialog;
+    };
+    for (const Offer& offer : {Offer{"Gacha", PanelId::Dialog_Gacha}, Offer{"Lottery", PanelId::Dialog_Lottery}}) {
         const int watched = Account().AdWatchTimes;
-        ChooseOffer(offer);
-        Tap("WinOffers/" + offer);
+        ChooseOffer(offer.name);
+        Tap("WinOffers/" + offer.name);
         ads->Skip();
         RunFor(1s);
-        EXPECT_FALSE(IsPanelOpening(dialog)) << offer;
-        EXPECT_EQ(Account().AdWatchTimes, watched) << offer;
+        EXPECT_FALSE(IsPanelOpening(offer.dialog)) << offer.name;
+        EXPECT_EQ(Account().AdWatchTimes, watched) << offer.name;
 
-        ChooseOffer(offer);
-        Tap("WinOffers/" + offer);
+        ChooseOffer(offer.name);
+        Tap("WinOffers/" + offer.name);
         ads->Finish();
-        RunUntil([&] { return IsPanelOpening(dialog); });
-        EXPECT_EQ(Account().AdWatchTimes, watched + 1) << offer;
-        CloseDialog(dialog);
+        RunUntil([&] { return IsPanelOpening(offer.dialog); });
+        EXPECT_EQ(Account().AdWatchTimes, watched + 1) << offer.name;
+        CloseDialog(offer.dialog);
     }
 }
 

@@ -11,7 +11,7 @@ namespace VeskGame {
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder {
 public:
-    TemporaryFolder() = default;
+    TemporaryFolder() : path(Make()) {}
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
@@ -20,7 +20,7 @@ public:
         std::filesystem::remove_all(path, ignored);
     }
 
-    const Path path = Make();
+    const Path path;
 
 private:
     static Path Make() {

@@ -1,5 +1,7 @@
 #include "economy/chapters/WidgetDLCListItem.h"
 
+#include <fmt/format.h>
+
 #include "core/app/DataProxyManager.h"
 #include "core/app/SceneLoader.h"
 #include "core/common/ItemIds.h"

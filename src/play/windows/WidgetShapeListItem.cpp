@@ -1,5 +1,7 @@
 #include "play/windows/WidgetShapeListItem.h"
 
+#include <fmt/format.h>
+
 #include "core/app/DataProxyManager.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/base/Strings.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <span>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

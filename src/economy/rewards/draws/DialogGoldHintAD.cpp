@@ -1,5 +1,7 @@
 #include "economy/rewards/draws/DialogGoldHintAD.h"
 
+#include <fmt/format.h>
+
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
