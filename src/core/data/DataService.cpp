@@ -229,8 +229,7 @@ DataService::ConnectionPtr DataService::ConnOldDB(const Path& dbPath, Sql::OpenF
 }
 
 bool DataService::IsValidDB(const Path& dbPath) {
-    const auto conn = Files::Exists(dbPath) ? ConnDB(dbPath, Sql::OpenFlags::ReadOnly) : nullptr;
-    return conn != nullptr;
+    return Files::Exists(dbPath) && ConnDB(dbPath, Sql::OpenFlags::ReadOnly) != nullptr;
 }
 
 bool DataService::IsTableExist(Sql::Connection& conn, std::string_view tableName) {

@@ -173,6 +173,7 @@ Polygon Polygon::Rounded(float radius, float maxCut) const {
 Polygon Polygon::Inset(float distance) const {
     Polygon inset = *this;
     std::vector<Vec2> headings;
+    headings.reserve(Count());
     for (int index = 0; index < Count(); ++index) {
         headings.push_back(Heading(Corner(index), Corner(index + 1)));
     }
@@ -180,6 +181,7 @@ Polygon Polygon::Inset(float distance) const {
     while (distance > 0) {
         const int count = inset.Count();
         std::vector<Vec2> mitres;
+        mitres.reserve(count);
         for (int index = 0; index < count; ++index) {
             mitres.push_back(MitreBetween(headings[(index + count - 1) % count], headings[index]));
         }

@@ -93,7 +93,8 @@ Solid::~Solid() {
 }
 
 Collider& Solid::ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+    // Box2D keeps a fixture's user data as an integer.
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 bool Solid::Matches(const Source& source) const {

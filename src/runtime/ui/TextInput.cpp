@@ -79,7 +79,8 @@ void TextInput::Click() {
 }
 
 void TextInput::SetText(const std::string& newText) {
-    const std::string whole = newText;
+    // A copy, since the text given may be this input's own, which is cleared next.
+    const std::string whole = newText;  // NOLINT(performance-unnecessary-copy-initialization)
     text.clear();
     composition.clear();
     caretIndex = 0;

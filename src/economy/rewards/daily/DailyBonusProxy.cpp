@@ -15,7 +15,7 @@ ClientRWTableDailyBonus DailyBonusProxy::GetArchive() {
         return *stored;
     }
     Log::Info("未找到签到存档信息错误，初始化首日签到信息！");
-    const auto first = ClientRWTableDailyBonus::CreateFirstDay();
+    auto first = ClientRWTableDailyBonus::CreateFirstDay();
     SaveDB().Insert(first);
     return first;
 }

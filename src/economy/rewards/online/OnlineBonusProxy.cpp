@@ -31,7 +31,7 @@ ClientRWTableOnlineBonus OnlineBonusProxy::GetArchive() {
         return *stored;
     }
     Log::Info("未找到在线奖励存档信息错误，初始化首日在线奖励信息！");
-    const auto first = ClientRWTableOnlineBonus::CreateFirstDay();
+    auto first = ClientRWTableOnlineBonus::CreateFirstDay();
     SaveDB().Insert(first);
     return first;
 }
