@@ -105,6 +105,27 @@ TEST_F(EditorJourney, BackFromTheLevelPageLeadsToAMenuThatLeadsBack) {
     AwaitLevelPage();
 }
 
+TEST_F(EditorJourney, AnOpenedLevelIsSavedOverItself) {
+    BootEditor();
+    StartTestOnPlatform();
+    PlaceAndDrop(Box, {1, -1.8f});
+    ASSERT_TRUE(Save());
+    Tap("Continue");
+
+    Tap("level_1");
+    Tap("Test");
+    Tap("Default");
+    PlaceAndDrop(Box, {-1, -1.8f});
+    Fill("PassTime", "45");
+    ASSERT_TRUE(Save());
+    const auto saved = Saved();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].gate.PassTime, 45);
+    const auto drops = Layout::Read(saved[0].gate.OrderCand).value();
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_LT(drops[0]->Pos.x, 0) << "the new solution replaces the old";
+}
+
 TEST_F(EditorJourney, AShapeThatIsStillHeldFallsDuringTheVerification) {
     BootEditor();
     StartTestOnPlatform();
