@@ -24,10 +24,10 @@ namespace {
 using FrameClock = std::chrono::steady_clock;
 
 constexpr int MinimisedWaitMilliseconds = 250;
-// A screen that nobody has touched for this long, and where nothing falls, is drawn at a third of the rate: drawing
+// A screen that nobody has touched for this long, and where nothing falls, is drawn at a quarter of the rate: drawing
 // is what a frame costs, and what moves then only drifts and breathes. The longest spin of a prize wheel is shorter.
 constexpr auto LeftAloneTime = std::chrono::seconds(5);
-constexpr int LeftAloneRateDivisor = 3;
+constexpr int LeftAloneRateDivisor = 4;
 
 Path PlayersDataFolder(const AppInfo& info) {
     const SdlText folder(SDL_GetPrefPath(info.organisation.c_str(), info.name.c_str()));
