@@ -13,6 +13,11 @@ namespace VeskGame {
 REGISTER_COMPONENT(WidgetDLCList);
 REGISTER_COMPONENT(PanelDLC);
 
+void WidgetDLCList::OnLayout() {
+    WidgetGridList::OnLayout();
+    SpreadRows();
+}
+
 void PanelDLC::Fields(FieldList& fields) {
     PanelBase::Fields(fields);
     fields.Add("goDLCRoot", goDLCRoot);

@@ -11,7 +11,11 @@ struct Message;
 struct WidgetChapterListItemData;
 struct WidgetDLCListItemData;
 
-class WidgetDLCList : public WidgetGridList {};
+/// The cards of the extra chapters, which share out a tall screen's extra height.
+class WidgetDLCList : public WidgetGridList {
+public:
+    void OnLayout() override;
+};
 
 /// The window of the extra chapters: their list, and the level grid of one of them.
 class PanelDLC : public PanelBase {

@@ -1,27 +1,16 @@
 #include "play/lobby/WidgetLevelList.h"
 
-#include <algorithm>
-
 #include "core/app/DataProxyManager.h"
 #include "core/events/MessageBus.h"
 #include "core/services/ToolLang.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
-#include "runtime/ui/Grid.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
-#include "runtime/ui/ScrollView.h"
 
 namespace VeskGame {
-namespace {
-
-/// How far a row may grow: more, and the gaps between the rows would outgrow those between the columns too far.
-constexpr float MostRowStretch = 1.2f;
-
-}  // namespace
-
 REGISTER_COMPONENT(WidgetLevelList);
 
 void WidgetLevelList::Fields(FieldList& fields) {
@@ -56,30 +45,6 @@ void WidgetLevelList::Refresh() {
 void WidgetLevelList::OnLayout() {
     WidgetGridList::OnLayout();
     SpreadRows();
-}
-
-// A page fills the list of a 9:16 screen. On a taller one its rows share out the extra height, within a limit,
-// so that the page does not end high above an empty foot.
-void WidgetLevelList::SpreadRows() {
-    const ScrollView* scroll = goContent ? goContent->GetComponent<ScrollView>() : nullptr;
-    if (!scroll || !gridList) {
-        return;
-    }
-    Grid& grid = *gridList;
-    if (rowHeight == 0) {
-        rowHeight = grid.cell.y;
-    }
-    const int columns = std::max(grid.columns, 1);
-    const int rows = (static_cast<int>(grid.Items().size()) + columns - 1) / columns;
-    if (rows == 0) {
-        return;
-    }
-    const float share = (goContent->size.y - 2 * scroll->padding) / static_cast<float>(rows);
-    const float height = std::clamp(share, rowHeight, rowHeight * MostRowStretch);
-    if (height != grid.cell.y) {
-        grid.cell.y = height;
-        grid.RepositionAtNextLayout();
-    }
 }
 
 void WidgetLevelList::SetupLevel(const WidgetChapterListItemData& chapter) {

@@ -25,15 +25,12 @@ public:
 
 private:
     static bool CustomSortLevel(const WidgetLevelListItemData& left, const WidgetLevelListItemData& right);
-    void SpreadRows();
 
     Ref<Object> goBtnBack;
     Ref<Label> labelRange;
     Ref<Label> labelStar;
     Ref<ProgressBar> progressBar;
     Ref<Label> labelProgress;
-    /// The height of a row as the template gives it, which a tall screen stretches.
-    float rowHeight = 0;
 };
 
 }  // namespace VeskGame

@@ -1,5 +1,7 @@
 #include "core/ui/lists/WidgetGridList.h"
 
+#include <algorithm>
+
 #include "core/common/Hierarchy.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/Grid.h"
@@ -7,6 +9,9 @@
 
 namespace VeskGame {
 namespace {
+
+/// How far a row may grow: more, and the gaps between the rows would outgrow those between the columns too far.
+constexpr float MostRowStretch = 1.2f;
 
 const WidgetGridData* RowOf(const Object& object) {
     const auto* item = object.GetComponent<WidgetGridItem>();
@@ -46,6 +51,30 @@ void WidgetGridList::Refresh() {
 void WidgetGridList::ResetPosition() {
     if (auto* scrollView = goContent ? goContent->GetComponent<ScrollView>() : nullptr) {
         scrollView->ResetPosition();
+    }
+}
+
+// A list fills its box on a 9:16 screen. On a taller one its rows share out the extra height, within a limit,
+// so that the list does not end high above an empty foot.
+void WidgetGridList::SpreadRows() {
+    const ScrollView* scroll = goContent ? goContent->GetComponent<ScrollView>() : nullptr;
+    if (!scroll || !gridList) {
+        return;
+    }
+    Grid& grid = *gridList;
+    if (rowHeight == 0) {
+        rowHeight = grid.cell.y;
+    }
+    const int columns = std::max(grid.columns, 1);
+    const int rows = (static_cast<int>(grid.Items().size()) + columns - 1) / columns;
+    if (rows == 0) {
+        return;
+    }
+    const float share = (goContent->size.y - 2 * scroll->padding) / static_cast<float>(rows);
+    const float height = std::clamp(share, rowHeight, rowHeight * MostRowStretch);
+    if (height != grid.cell.y) {
+        grid.cell.y = height;
+        grid.RepositionAtNextLayout();
     }
 }
 

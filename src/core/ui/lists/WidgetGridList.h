@@ -34,8 +34,15 @@ public:
     std::vector<std::shared_ptr<WidgetGridData>> ItemDatas;
     std::vector<Ref<WidgetGridItem>> ItemList;
 
+protected:
+    /// Lets the rows share out what a tall screen adds to the list's box; for a list that fills it at 9:16.
+    void SpreadRows();
+
 private:
     void SortRows(std::function<bool(const WidgetGridData&, const WidgetGridData&)> isBefore);
+
+    /// The height of a row as the template gives it, which a tall screen stretches.
+    float rowHeight = 0;
 };
 
 }  // namespace VeskGame
