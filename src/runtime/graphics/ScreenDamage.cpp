@@ -57,14 +57,13 @@ public:
             }
         }
         areas.push_back(rect);
-    }
-
-    std::vector<PixelRect> Few() {
-        while (areas.size() > MostAreas) {
+        // Joining at once keeps each addition cheap, however many triangles a frame changes.
+        if (areas.size() > MostAreas) {
             JoinCheapestPair();
         }
-        return std::move(areas);
     }
+
+    std::vector<PixelRect> Few() { return std::move(areas); }
 
 private:
     void JoinCheapestPair() {
