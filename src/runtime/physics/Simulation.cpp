@@ -69,12 +69,12 @@ Simulation::Simulation() : world({0, -Physics::Gravity}) {
 
 void Simulation::FollowStage() {
     auto before = std::exchange(solids, {});
-    parts.clear();
+    hulls.clear();
     for (const Solid::Source& source : SourcesOnStage()) {
         const auto kept = std::ranges::find_if(before, [&](const auto& old) { return old && old->Matches(source); });
         solids.push_back(kept != before.end() ? std::move(*kept) : std::make_unique<Solid>(world, source));
-        for (const Solid::Part& part : solids.back()->Parts()) {
-            parts.push_back(&part);
+        for (const Solid::Hull& hull : solids.back()->Hulls()) {
+            hulls.push_back(&hull);
         }
     }
 }
@@ -105,9 +105,9 @@ bool Simulation::IsMoving() const {
 
 std::vector<Collider*> Simulation::CollidersAt(Vec2 point) const {
     std::vector<Collider*> found;
-    for (const Solid::Part* part : parts) {
-        if (part->Covers(point)) {
-            found.push_back(part->collider.Get());
+    for (const Solid::Hull* hull : hulls) {
+        if (hull->Covers(point)) {
+            found.push_back(hull->collider.Get());
         }
     }
     return found;
@@ -115,8 +115,8 @@ std::vector<Collider*> Simulation::CollidersAt(Vec2 point) const {
 
 std::optional<RayHit> Simulation::RayCast(Vec2 from, Vec2 to) const {
     std::optional<RayHit> nearest;
-    for (const Solid::Part* part : parts) {
-        const auto hit = !part->isTrigger && IsLive(part->collider) ? part->RayCast(from, to) : std::nullopt;
+    for (const Solid::Hull* hull : hulls) {
+        const auto hit = !hull->isTrigger && IsLive(hull->collider) ? hull->RayCast(from, to) : std::nullopt;
         if (hit && (!nearest || glm::distance(from, hit->point) < glm::distance(from, nearest->point))) {
             nearest = hit;
         }
@@ -162,10 +162,10 @@ std::vector<Simulation::Pair> Simulation::FindTouching() {
 
 std::vector<Simulation::Pair> Simulation::FindOverlapping() const {
     std::vector<Pair> pairs;
-    for (auto first = parts.begin(); first != parts.end(); ++first) {
-        for (auto second = first + 1; second != parts.end(); ++second) {
-            const Solid::Part& one = **first;
-            const Solid::Part& other = **second;
+    for (auto first = hulls.begin(); first != hulls.end(); ++first) {
+        for (auto second = first + 1; second != hulls.end(); ++second) {
+            const Solid::Hull& one = **first;
+            const Solid::Hull& other = **second;
             const bool canMove = one.handle->GetType() != b2_staticBody || other.handle->GetType() != b2_staticBody;
             if ((one.isTrigger || other.isTrigger) && canMove && one.handle != other.handle && one.Overlaps(other)) {
                 pairs.push_back({one.collider, other.collider});

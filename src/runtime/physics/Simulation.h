@@ -47,7 +47,7 @@ private:
 
     b2World world;
     std::vector<std::unique_ptr<Solid>> solids;
-    std::vector<const Solid::Part*> parts;
+    std::vector<const Solid::Hull*> hulls;
     std::vector<Pair> touching;
     std::vector<Pair> overlapping;
     std::vector<Impact> impacts;

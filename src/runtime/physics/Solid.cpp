@@ -34,12 +34,12 @@ std::optional<Body::Matter> MatterOf(const Body* body) {
 
 }  // namespace
 
-bool Solid::Part::Covers(Vec2 point) const {
+bool Solid::Hull::Covers(Vec2 point) const {
     return std::ranges::any_of(
         pieces, [&](const auto& piece) { return piece->TestPoint(handle->GetTransform(), ToBox2D(point)); });
 }
 
-bool Solid::Part::Overlaps(const Part& other) const {
+bool Solid::Hull::Overlaps(const Hull& other) const {
     return std::ranges::any_of(pieces, [&](const auto& mine) {
         return std::ranges::any_of(other.pieces, [&](const auto& theirs) {
             return b2TestOverlap(mine.get(), 0, theirs.get(), 0, handle->GetTransform(), other.handle->GetTransform());
@@ -47,7 +47,7 @@ bool Solid::Part::Overlaps(const Part& other) const {
     });
 }
 
-std::optional<RayHit> Solid::Part::RayCast(Vec2 from, Vec2 to) const {
+std::optional<RayHit> Solid::Hull::RayCast(Vec2 from, Vec2 to) const {
     if (Covers(from)) {
         return RayHit{collider.Get(), from, from == to ? Vec2(0, 1) : glm::normalize(from - to)};
     }
@@ -73,9 +73,9 @@ Solid::Solid(b2World& world, const Source& source)
 
     const Affine stretch = Affine::From(Vec2(0), -object->WorldAngle()) * Affine{transform.x, transform.y};
     for (Collider* collider : source.colliders) {
-        parts.push_back(
+        hulls.push_back(
             {collider, collider->form, collider->isTrigger, CutIntoPieces(collider->form, stretch), handle});
-        if (parts.back().pieces.empty()) {
+        if (hulls.back().pieces.empty()) {
             Log::Error("the collider of {} has no area", object->PathInScene());
         }
     }
@@ -98,12 +98,12 @@ Collider& Solid::ColliderOf(b2Fixture& fixture) {
 }
 
 bool Solid::Matches(const Source& source) const {
-    const auto isSame = [](const Part& part, const Collider* collider) {
-        return part.collider == collider && part.form == collider->form && part.isTrigger == collider->isTrigger;
+    const auto isSame = [](const Hull& hull, const Collider* collider) {
+        return hull.collider == collider && hull.form == collider->form && hull.isTrigger == collider->isTrigger;
     };
     return object == source.object && body == source.body && matter == MatterOf(source.body) &&
            !(body && body->isRestarted) && transform == object->WorldTransform() &&
-           std::ranges::equal(parts, source.colliders, isSame);
+           std::ranges::equal(hulls, source.colliders, isSame);
 }
 
 void Solid::WriteBack() {
@@ -129,14 +129,14 @@ void Solid::WriteBack() {
 void Solid::AddFixtures() {
     b2FixtureDef fixture;
     fixture.density = Density();
-    for (const Part& part : parts) {
-        if (part.isTrigger) {
+    for (const Hull& hull : hulls) {
+        if (hull.isTrigger) {
             continue;
         }
-        fixture.friction = part.form.friction;
-        fixture.restitution = part.form.bounciness;
-        fixture.userData.pointer = reinterpret_cast<uintptr_t>(part.collider.Get());
-        for (const auto& piece : part.pieces) {
+        fixture.friction = hull.form.friction;
+        fixture.restitution = hull.form.bounciness;
+        fixture.userData.pointer = reinterpret_cast<uintptr_t>(hull.collider.Get());
+        for (const auto& piece : hull.pieces) {
             fixture.shape = piece.get();
             handle->CreateFixture(&fixture);
         }
@@ -148,11 +148,11 @@ float Solid::Density() const {
         return matter ? matter->density : 0;
     }
     float area = 0;
-    for (const Part& part : parts) {
-        for (const auto& piece : part.pieces) {
+    for (const Hull& hull : hulls) {
+        for (const auto& piece : hull.pieces) {
             b2MassData atUnitDensity;
             piece->ComputeMass(&atUnitDensity, 1);
-            area += part.isTrigger ? 0 : atUnitDensity.mass;
+            area += hull.isTrigger ? 0 : atUnitDensity.mass;
         }
     }
     return area > 0 ? *matter->mass / area : 0;

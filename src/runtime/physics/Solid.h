@@ -22,10 +22,10 @@ public:
         std::vector<Collider*> colliders;
     };
 
-    /// One collider of the object.
-    struct Part {
+    /// One collider of the object: its form, and the convex pieces that stand for it in Box2D.
+    struct Hull {
         bool Covers(Vec2 point) const;
-        bool Overlaps(const Part& other) const;
+        bool Overlaps(const Hull& other) const;
         std::optional<RayHit> RayCast(Vec2 from, Vec2 to) const;
 
         Ref<Collider> collider;
@@ -47,7 +47,7 @@ public:
     /// Hands the outcome of a step to the object and its body.
     void WriteBack();
 
-    const std::vector<Part>& Parts() const { return parts; }
+    const std::vector<Hull>& Hulls() const { return hulls; }
 
 private:
     void AddFixtures();
@@ -59,7 +59,7 @@ private:
     std::optional<Body::Matter> matter;
     Affine transform;
     b2Body* handle;
-    std::vector<Part> parts;
+    std::vector<Hull> hulls;
 };
 
 }  // namespace VeskGame
