@@ -11,6 +11,7 @@
 #include "runtime/ui/ProgressBar.h"
 
 namespace VeskGame {
+
 REGISTER_COMPONENT(WidgetLevelList);
 
 void WidgetLevelList::Fields(FieldList& fields) {
