@@ -43,7 +43,7 @@ void Renderer::Present(DrawList list, const SDL_Rect& viewport) {
 
     if (shownFrame) {
         SDL_SetRenderTarget(renderer.get(), shownFrame.get());
-        Draw(shownList, {0, 0, size.x, size.y}, damage);
+        Draw(shownList, {0, 0, size.x, size.y}, damage, AreaFill::Fill);
         SDL_SetRenderTarget(renderer.get(), nullptr);
     }
     SDL_RenderSetViewport(renderer.get(), nullptr);
@@ -53,7 +53,9 @@ void Renderer::Present(DrawList list, const SDL_Rect& viewport) {
     if (shownFrame) {
         SDL_RenderCopy(renderer.get(), shownFrame.get(), nullptr, &viewport);
     } else {
-        Draw(shownList, viewport, {{0, 0, size.x, size.y}});
+        // Filling would only lay down the colour just cleared to, and the software rasteriser readies each way of
+        // drawing the first time it is used: the first picture waits for one way fewer.
+        Draw(shownList, viewport, {{0, 0, size.x, size.y}}, AreaFill::None);
     }
     SDL_RenderPresent(renderer.get());
 }
@@ -88,7 +90,7 @@ Pixels Renderer::Capture(const DrawList& list, int width, int height) {
     const SdlTexture target = MakeTarget(*renderer, width, height);
     bool isGood = target && SDL_SetRenderTarget(renderer.get(), target.get()) == 0;
     if (isGood) {
-        Draw(list, {0, 0, width, height}, {{0, 0, width, height}});
+        Draw(list, {0, 0, width, height}, {{0, 0, width, height}}, AreaFill::Fill);
         SDL_SetRenderTarget(renderer.get(), nullptr);
     }
     if (!isGood) {
@@ -126,7 +128,8 @@ void Renderer::ForgetTextures() {
     shownFrame.reset();
 }
 
-void Renderer::Draw(const DrawList& list, const SDL_Rect& viewport, const std::vector<PixelRect>& areas) {
+void Renderer::Draw(const DrawList& list, const SDL_Rect& viewport, const std::vector<PixelRect>& areas,
+                    AreaFill fill) {
     ++drawCount;
     std::erase_if(textures, [this](const auto& entry) {
         return entry.second.page.expired() || drawCount - entry.second.lastUse > DrawsToKeepUnusedTexture;
@@ -135,9 +138,11 @@ void Renderer::Draw(const DrawList& list, const SDL_Rect& viewport, const std::v
     SDL_RenderSetViewport(renderer.get(), &viewport);
     SDL_SetRenderDrawColor(renderer.get(), BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    for (const PixelRect& area : areas) {
-        const SDL_Rect rect = ToSdl(area);
-        SDL_RenderFillRect(renderer.get(), &rect);
+    if (fill == AreaFill::Fill) {
+        for (const PixelRect& area : areas) {
+            const SDL_Rect rect = ToSdl(area);
+            SDL_RenderFillRect(renderer.get(), &rect);
+        }
     }
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* texture = TextureOf(batch);

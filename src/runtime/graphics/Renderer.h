@@ -36,8 +36,11 @@ private:
         std::int64_t lastUse = 0;
     };
 
-    /// Draws the parts of the list that fall into the areas of the viewport, which lie apart, over the bars' colour.
-    void Draw(const DrawList& list, const SDL_Rect& viewport, const std::vector<PixelRect>& areas);
+    enum class AreaFill { Fill, None };
+
+    /// Draws the parts of the list that fall into the areas of the viewport, which lie apart, over the bars' colour
+    /// when they are filled with it first.
+    void Draw(const DrawList& list, const SDL_Rect& viewport, const std::vector<PixelRect>& areas, AreaFill fill);
     SDL_Texture* TextureOf(const DrawList::Batch& batch);
     std::vector<PixelRect> DamageBy(const DrawList& list, glm::ivec2 size);
     void KeepFrames(glm::ivec2 size);

@@ -7,6 +7,8 @@
 #include <pango/pangocairo.h>
 
 #include "runtime/base/AppLocal.h"
+#include "runtime/base/FatalError.h"
+#include "runtime/system/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {
@@ -18,12 +20,78 @@ constexpr float LargestTextureSide = 4096;
 constexpr float LinePitch = 1.32f;
 constexpr float BaselineDrop = 0.37f;
 
-template <auto Release>
-struct Releaser {
-    void operator()(auto* pointer) const { Release(pointer); }
+/// Pango, and the Cairo and GLib beneath it, opened when the first text is laid out.
+struct PangoLibrary {
+    SharedLibrary library{"libpangocairo-1.0.so.0"};
+    LATE_BOUND(library, g_object_unref);
+    LATE_BOUND(library, g_free);
+    LATE_BOUND(library, g_utf8_make_valid);
+    LATE_BOUND(library, g_utf8_find_next_char);
+    LATE_BOUND(library, g_utf8_get_char);
+    LATE_BOUND(library, g_unichar_iswide);
+    LATE_BOUND(library, g_utf8_offset_to_pointer);
+    LATE_BOUND(library, pango_cairo_font_map_get_default);
+    LATE_BOUND(library, pango_font_map_create_context);
+    LATE_BOUND(library, pango_cairo_context_set_font_options);
+    LATE_BOUND(library, pango_context_set_round_glyph_positions);
+    LATE_BOUND(library, pango_context_set_language);
+    LATE_BOUND(library, pango_language_from_string);
+    LATE_BOUND(library, pango_layout_new);
+    LATE_BOUND(library, pango_layout_set_text);
+    LATE_BOUND(library, pango_layout_get_text);
+    LATE_BOUND(library, pango_font_description_new);
+    LATE_BOUND(library, pango_font_description_free);
+    LATE_BOUND(library, pango_font_description_set_family);
+    LATE_BOUND(library, pango_font_description_set_weight);
+    LATE_BOUND(library, pango_font_description_set_absolute_size);
+    LATE_BOUND(library, pango_units_from_double);
+    LATE_BOUND(library, pango_layout_set_font_description);
+    LATE_BOUND(library, pango_layout_set_width);
+    LATE_BOUND(library, pango_layout_set_height);
+    LATE_BOUND(library, pango_layout_set_wrap);
+    LATE_BOUND(library, pango_layout_set_ellipsize);
+    LATE_BOUND(library, pango_layout_get_line_count);
+    LATE_BOUND(library, pango_layout_get_line_readonly);
+    LATE_BOUND(library, pango_layout_line_get_extents);
+    LATE_BOUND(library, pango_layout_line_index_to_x);
+    LATE_BOUND(library, pango_layout_line_x_to_index);
+    LATE_BOUND(library, pango_layout_get_unknown_glyphs_count);
+    LATE_BOUND(library, pango_cairo_layout_line_path);
+    LATE_BOUND(library, cairo_font_options_create);
+    LATE_BOUND(library, cairo_font_options_destroy);
+    LATE_BOUND(library, cairo_font_options_set_hint_style);
+    LATE_BOUND(library, cairo_font_options_set_hint_metrics);
+    LATE_BOUND(library, cairo_image_surface_create);
+    LATE_BOUND(library, cairo_image_surface_get_width);
+    LATE_BOUND(library, cairo_image_surface_get_height);
+    LATE_BOUND(library, cairo_image_surface_get_data);
+    LATE_BOUND(library, cairo_surface_flush);
+    LATE_BOUND(library, cairo_surface_destroy);
+    LATE_BOUND(library, cairo_create);
+    LATE_BOUND(library, cairo_destroy);
+    LATE_BOUND(library, cairo_scale);
+    LATE_BOUND(library, cairo_set_line_join);
+    LATE_BOUND(library, cairo_move_to);
+    LATE_BOUND(library, cairo_set_source_rgb);
+    LATE_BOUND(library, cairo_set_line_width);
+    LATE_BOUND(library, cairo_stroke_preserve);
+    LATE_BOUND(library, cairo_fill);
 };
 
-template <class T, auto Release>
+const PangoLibrary& Pango() {
+    static const PangoLibrary pango;
+    if (!pango.library.IsComplete()) {
+        throw FatalError(fmt::format("no text can be drawn: {}", pango.library.Fault()));
+    }
+    return pango;
+}
+
+template <auto PangoLibrary::*Release>
+struct Releaser {
+    void operator()(auto* pointer) const { (Pango().*Release)(pointer); }
+};
+
+template <class T, auto PangoLibrary::*Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 /// The same Han character is drawn differently in each of these languages.
@@ -34,37 +102,43 @@ std::string FontFamilies(const std::string& languageTag) {
 
 /// Han, kana and hangul are bold enough as they are, and clot when they are thickened.
 bool HasDenseScript(const char* text) {
-    for (; *text; text = g_utf8_next_char(text)) {
-        if (g_unichar_iswide(g_utf8_get_char(text))) {
+    const PangoLibrary& pango = Pango();
+    for (; *text; text = pango.g_utf8_find_next_char(text, nullptr)) {
+        if (pango.g_unichar_iswide(pango.g_utf8_get_char(text))) {
             return true;
         }
     }
     return false;
 }
 
-Owned<PangoLayout, g_object_unref> MakeLayout(const std::string& text, const std::string& languageTag) {
-    const Owned<PangoContext, g_object_unref> context(
-        pango_font_map_create_context(pango_cairo_font_map_get_default()));
+Owned<PangoLayout, &PangoLibrary::g_object_unref> MakeLayout(const std::string& text, const std::string& languageTag) {
+    const PangoLibrary& pango = Pango();
+    const Owned<PangoContext, &PangoLibrary::g_object_unref> context(
+        pango.pango_font_map_create_context(pango.pango_cairo_font_map_get_default()));
     // Without hinting a text breaks into the same lines at every scale of the screen.
-    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context.get(), options.get());
-    pango_context_set_round_glyph_positions(context.get(), false);
-    pango_context_set_language(context.get(), pango_language_from_string(languageTag.c_str()));
+    const Owned<cairo_font_options_t, &PangoLibrary::cairo_font_options_destroy> options(
+        pango.cairo_font_options_create());
+    pango.cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    pango.cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango.pango_cairo_context_set_font_options(context.get(), options.get());
+    pango.pango_context_set_round_glyph_positions(context.get(), false);
+    pango.pango_context_set_language(context.get(), pango.pango_language_from_string(languageTag.c_str()));
 
-    Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
-    const Owned<char, g_free> valid(g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size())));
-    pango_layout_set_text(layout.get(), valid.get(), -1);
+    Owned<PangoLayout, &PangoLibrary::g_object_unref> layout(pango.pango_layout_new(context.get()));
+    const Owned<char, &PangoLibrary::g_free> valid(
+        pango.g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size())));
+    pango.pango_layout_set_text(layout.get(), valid.get(), -1);
     return layout;
 }
 
 void SetFont(PangoLayout* layout, const std::string& languageTag, float size) {
-    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), FontFamilies(languageTag).c_str());
-    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
-    pango_font_description_set_absolute_size(font.get(), pango_units_from_double(size));
-    pango_layout_set_font_description(layout, font.get());
+    const PangoLibrary& pango = Pango();
+    const Owned<PangoFontDescription, &PangoLibrary::pango_font_description_free> font(
+        pango.pango_font_description_new());
+    pango.pango_font_description_set_family(font.get(), FontFamilies(languageTag).c_str());
+    pango.pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango.pango_font_description_set_absolute_size(font.get(), pango.pango_units_from_double(size));
+    pango.pango_layout_set_font_description(layout, font.get());
 }
 
 float Length(int pangoUnits) {
@@ -73,26 +147,28 @@ float Length(int pangoUnits) {
 
 float WidthOf(PangoLayoutLine* line) {
     PangoRectangle logical;
-    pango_layout_line_get_extents(line, nullptr, &logical);
+    Pango().pango_layout_line_get_extents(line, nullptr, &logical);
     return Length(logical.width);
 }
 
 /// Fills the present path, grown by `reach` on every side.
 void Paint(cairo_t* cairo, Color color, float reach) {
-    cairo_set_source_rgb(cairo, color.r, color.g, color.b);
-    cairo_set_line_width(cairo, 2 * reach);
-    cairo_stroke_preserve(cairo);
-    cairo_fill(cairo);
+    const PangoLibrary& pango = Pango();
+    pango.cairo_set_source_rgb(cairo, color.r, color.g, color.b);
+    pango.cairo_set_line_width(cairo, 2 * reach);
+    pango.cairo_stroke_preserve(cairo);
+    pango.cairo_fill(cairo);
 }
 
 /// Clear pixels take the colour of the edge, since filtering blends them in.
 Pixels WithStraightOpacity(cairo_surface_t* surface, Color edge) {
-    cairo_surface_flush(surface);
-    Pixels pixels{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+    const PangoLibrary& pango = Pango();
+    pango.cairo_surface_flush(surface);
+    Pixels pixels{pango.cairo_image_surface_get_width(surface), pango.cairo_image_surface_get_height(surface)};
     pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
     const std::uint8_t clear[]{static_cast<std::uint8_t>(edge.r * 255), static_cast<std::uint8_t>(edge.g * 255),
                                static_cast<std::uint8_t>(edge.b * 255)};
-    const unsigned char* source = cairo_image_surface_get_data(surface);
+    const unsigned char* source = pango.cairo_image_surface_get_data(surface);
     std::uint8_t* target = pixels.rgba.data();
     for (const std::uint8_t* end = target + pixels.rgba.size(); target != end; source += 4, target += 4) {
         std::uint32_t argb = 0;
@@ -114,9 +190,9 @@ struct BlockCache {
 }  // namespace
 
 struct TextBlock::Lines {
-    PangoLayoutLine* operator[](int index) const { return pango_layout_get_line_readonly(layout.get(), index); }
+    PangoLayoutLine* operator[](int index) const { return Pango().pango_layout_get_line_readonly(layout.get(), index); }
 
-    Owned<PangoLayout, g_object_unref> layout;
+    Owned<PangoLayout, &PangoLibrary::g_object_unref> layout;
 };
 
 std::shared_ptr<TextBlock> TextBlock::Of(const Request& request) {
@@ -155,10 +231,11 @@ bool TextBlock::FitsAt(float trialSize) {
     fontSize = trialSize;
     SetFont(layout, request.languageTag, fontSize);
     if (request.box.x > 0 && (request.style.wraps || overflows)) {
-        pango_layout_set_width(layout, pango_units_from_double(std::max(request.box.x - outlines, 1.0f)));
+        Pango().pango_layout_set_width(layout,
+                                       Pango().pango_units_from_double(std::max(request.box.x - outlines, 1.0f)));
     }
 
-    lineCount = pango_layout_get_line_count(layout);
+    lineCount = Pango().pango_layout_get_line_count(layout);
     if (overflows && request.box.y > 0) {
         lineCount = std::min(lineCount, 1 + std::max(0, static_cast<int>((request.box.y / fontSize - 1) / LinePitch)));
     }
@@ -171,30 +248,33 @@ bool TextBlock::FitsAt(float trialSize) {
 }
 
 void TextBlock::CutShort() {
+    const PangoLibrary& pango = Pango();
     overflows = true;
-    pango_layout_set_wrap(lines->layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango.pango_layout_set_wrap(lines->layout.get(), PANGO_WRAP_WORD_CHAR);
     FitsAt(fontSize);
-    pango_layout_set_height(lines->layout.get(), request.style.wraps ? -lineCount : -1);
-    pango_layout_set_ellipsize(lines->layout.get(), PANGO_ELLIPSIZE_END);
+    pango.pango_layout_set_height(lines->layout.get(), request.style.wraps ? -lineCount : -1);
+    pango.pango_layout_set_ellipsize(lines->layout.get(), PANGO_ELLIPSIZE_END);
     FitsAt(fontSize);
 }
 
 bool TextBlock::HasMissingGlyphs() const {
-    return pango_layout_get_unknown_glyphs_count(lines->layout.get()) > 0;
+    return Pango().pango_layout_get_unknown_glyphs_count(lines->layout.get()) > 0;
 }
 
 float TextBlock::CaretX(size_t byteIndex) const {
     int x = 0;
-    pango_layout_line_index_to_x((*lines)[0], static_cast<int>(byteIndex), false, &x);
+    Pango().pango_layout_line_index_to_x((*lines)[0], static_cast<int>(byteIndex), false, &x);
     return LineOrigin(0).x + Length(x);
 }
 
 size_t TextBlock::ByteIndexAt(float x) const {
+    const PangoLibrary& pango = Pango();
     int index = 0;
     int charactersAfter = 0;
-    pango_layout_line_x_to_index((*lines)[0], pango_units_from_double(x - LineOrigin(0).x), &index, &charactersAfter);
-    const char* text = pango_layout_get_text(lines->layout.get());
-    return g_utf8_offset_to_pointer(text + index, charactersAfter) - text;
+    pango.pango_layout_line_x_to_index((*lines)[0], pango.pango_units_from_double(x - LineOrigin(0).x), &index,
+                                       &charactersAfter);
+    const char* text = pango.pango_layout_get_text(lines->layout.get());
+    return pango.g_utf8_offset_to_pointer(text + index, charactersAfter) - text;
 }
 
 // Lines are placed here and not by Pango, so that a letter from a taller fallback font moves no baseline.
@@ -209,7 +289,7 @@ Rect TextBlock::InkBounds() const {
     Rect bounds = Rect::Nothing();
     for (int line = 0; line < lineCount; ++line) {
         PangoRectangle ink;
-        pango_layout_line_get_extents((*lines)[line], &ink, nullptr);
+        Pango().pango_layout_line_get_extents((*lines)[line], &ink, nullptr);
         const Vec2 topLeft = LineOrigin(line) + Vec2(Length(ink.x), -Length(ink.y));
         bounds = bounds.Joined({topLeft - Vec2(0, Length(ink.height)), topLeft + Vec2(Length(ink.width), 0)});
     }
@@ -233,18 +313,19 @@ std::shared_ptr<const TextBlock::Picture> TextBlock::PictureAt(float density) {
 }
 
 Pixels TextBlock::Rasterise(const Rect& where, float density) const {
+    const PangoLibrary& pango = Pango();
     const glm::ivec2 pixelCount = glm::round(where.Size() * density);
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelCount.x, pixelCount.y));
-    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    cairo_scale(cairo.get(), density, density);
-    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    const Owned<cairo_surface_t, &PangoLibrary::cairo_surface_destroy> surface(
+        pango.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelCount.x, pixelCount.y));
+    const Owned<cairo_t, &PangoLibrary::cairo_destroy> cairo(pango.cairo_create(surface.get()));
+    pango.cairo_scale(cairo.get(), density, density);
+    pango.cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
 
     const auto paintLines = [&](Color color, float reach, float drop) {
         for (int line = 0; line < lineCount; ++line) {
             const Vec2 origin = LineOrigin(line);
-            cairo_move_to(cairo.get(), origin.x - where.min.x, where.max.y - origin.y + drop * fontSize);
-            pango_cairo_layout_line_path(cairo.get(), (*lines)[line]);
+            pango.cairo_move_to(cairo.get(), origin.x - where.min.x, where.max.y - origin.y + drop * fontSize);
+            pango.pango_cairo_layout_line_path(cairo.get(), (*lines)[line]);
         }
         Paint(cairo.get(), color, reach * fontSize);
     };
@@ -253,7 +334,7 @@ Pixels TextBlock::Rasterise(const Rect& where, float density) const {
         paintLines(style.outlineColor, style.outline, style.drop);
         paintLines(style.outlineColor, style.outline, 0);
     }
-    paintLines(style.color, HasDenseScript(pango_layout_get_text(lines->layout.get())) ? 0 : style.weight, 0);
+    paintLines(style.color, HasDenseScript(pango.pango_layout_get_text(lines->layout.get())) ? 0 : style.weight, 0);
     return WithStraightOpacity(surface.get(), style.outline > 0 ? style.outlineColor : style.color);
 }
 

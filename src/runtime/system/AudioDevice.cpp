@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "runtime/base/Log.h"
+#include "runtime/system/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {
@@ -19,9 +20,38 @@ constexpr int NoFormatChanges = 0;
 constexpr int ChannelCount = 24;
 constexpr int AllChannels = -1;
 constexpr int Forever = -1;
+constexpr int NoTimeLimit = -1;
+constexpr int CloseFile = 1;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+/// The mixer, opened with the first sound device.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    LATE_BOUND(library, Mix_OpenAudioDevice);
+    LATE_BOUND(library, Mix_AllocateChannels);
+    LATE_BOUND(library, Mix_CloseAudio);
+    LATE_BOUND(library, Mix_Quit);
+    LATE_BOUND(library, Mix_LoadWAV_RW);
+    LATE_BOUND(library, Mix_FreeChunk);
+    LATE_BOUND(library, Mix_GroupAvailable);
+    LATE_BOUND(library, Mix_PlayChannelTimed);
+    LATE_BOUND(library, Mix_Volume);
+    LATE_BOUND(library, Mix_Pause);
+    LATE_BOUND(library, Mix_Resume);
+    LATE_BOUND(library, Mix_LoadMUS);
+    LATE_BOUND(library, Mix_FreeMusic);
+    LATE_BOUND(library, Mix_PlayMusic);
+    LATE_BOUND(library, Mix_VolumeMusic);
+    LATE_BOUND(library, Mix_PauseMusic);
+    LATE_BOUND(library, Mix_ResumeMusic);
+};
+
+MixerLibrary& Mixer() {
+    static MixerLibrary mixer;
+    return mixer;
 }
 
 }  // namespace
@@ -37,65 +67,77 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioDevice::AudioDevice() {
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, NoFormatChanges) != 0) {
-        throw std::runtime_error(Mix_GetError());
+    const MixerLibrary& mixer = Mixer();
+    if (!mixer.library.IsComplete()) {
+        throw std::runtime_error(mixer.library.Fault());
     }
-    Mix_AllocateChannels(ChannelCount);
+    if (mixer.Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, NoFormatChanges) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    mixer.Mix_AllocateChannels(ChannelCount);
 }
 
 AudioDevice::~AudioDevice() {
     music.reset();
     effects.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().Mix_CloseAudio();
+    Mixer().Mix_Quit();
 }
 
 std::optional<int> AudioDevice::PlayEffect(const Path& file, float volume) {
     Mix_Chunk* effect = LoadEffect(file);
-    const int channel = Mix_GroupAvailable(AllChannels);
+    const int channel = Mixer().Mix_GroupAvailable(AllChannels);
     if (!effect || channel < 0) {
         return std::nullopt;
     }
     SetChannelVolume(channel, volume);
-    Mix_PlayChannel(channel, effect, 0);
+    Mixer().Mix_PlayChannelTimed(channel, effect, 0, NoTimeLimit);
     return channel;
 }
 
 void AudioDevice::SetChannelVolume(int channel, float volume) {
-    Mix_Volume(channel, MixerVolume(volume));
+    Mixer().Mix_Volume(channel, MixerVolume(volume));
 }
 
 void AudioDevice::PlayMusic(const Path& file) {
     SetMusicVolume(0);
-    music.reset(Mix_LoadMUS(file.c_str()));
-    if (!music || Mix_PlayMusic(music.get(), Forever) != 0) {
-        Log::Error("Cannot play {}: {}", file.string(), Mix_GetError());
+    music.reset(Mixer().Mix_LoadMUS(file.c_str()));
+    if (!music || Mixer().Mix_PlayMusic(music.get(), Forever) != 0) {
+        Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
     }
 }
 
 void AudioDevice::SetMusicVolume(float volume) {
-    Mix_VolumeMusic(MixerVolume(volume));
+    Mixer().Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void AudioDevice::SetPaused(bool isPaused) {
     if (isPaused) {
-        Mix_Pause(AllChannels);
-        Mix_PauseMusic();
+        Mixer().Mix_Pause(AllChannels);
+        Mixer().Mix_PauseMusic();
     } else {
-        Mix_Resume(AllChannels);
-        Mix_ResumeMusic();
+        Mixer().Mix_Resume(AllChannels);
+        Mixer().Mix_ResumeMusic();
     }
 }
 
 Mix_Chunk* AudioDevice::LoadEffect(const Path& file) {
     const auto [entry, isNew] = effects.try_emplace(file);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(file.c_str()));
+        entry->second.reset(Mixer().Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), CloseFile));
         if (!entry->second) {
-            Log::Error("Cannot play {}: {}", file.string(), Mix_GetError());
+            Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
         }
     }
     return entry->second.get();
+}
+
+void AudioDevice::Free::operator()(Mix_Chunk* effect) const {
+    Mixer().Mix_FreeChunk(effect);
+}
+
+void AudioDevice::Free::operator()(Mix_Music* stream) const {
+    Mixer().Mix_FreeMusic(stream);
 }
 
 }  // namespace VeskGame

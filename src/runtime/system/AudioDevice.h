@@ -43,8 +43,8 @@ public:
 
 private:
     struct Free {
-        void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-        void operator()(Mix_Music* stream) const { Mix_FreeMusic(stream); }
+        void operator()(Mix_Chunk* effect) const;
+        void operator()(Mix_Music* stream) const;
     };
 
     Mix_Chunk* LoadEffect(const Path& file);

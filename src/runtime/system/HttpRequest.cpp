@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdlib>
 
+// The checks of option types are macros named like the functions, which are called through pointers here.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "runtime/system/Browser.h"
+#include "runtime/system/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {
@@ -20,6 +23,29 @@ std::string HostsWithoutProxy() {
     named = named ? named : std::getenv("NO_PROXY");
     const std::string hosts = named ? named : "";
     return hosts == "*" ? hosts : "localhost,127.0.0.0/8,::1," + hosts;
+}
+
+/// The web library, opened at the first request.
+struct CurlLibrary {
+    SharedLibrary library{"libcurl.so.4"};
+    LATE_BOUND(library, curl_easy_init);
+    LATE_BOUND(library, curl_easy_setopt);
+    LATE_BOUND(library, curl_easy_getinfo);
+    LATE_BOUND(library, curl_easy_strerror);
+    LATE_BOUND(library, curl_easy_cleanup);
+    LATE_BOUND(library, curl_multi_init);
+    LATE_BOUND(library, curl_multi_add_handle);
+    LATE_BOUND(library, curl_multi_perform);
+    LATE_BOUND(library, curl_multi_info_read);
+    LATE_BOUND(library, curl_multi_remove_handle);
+    LATE_BOUND(library, curl_multi_cleanup);
+    LATE_BOUND(library, curl_slist_append);
+    LATE_BOUND(library, curl_slist_free_all);
+};
+
+CurlLibrary& Curl() {
+    static CurlLibrary curl;
+    return curl;
 }
 
 }  // namespace
@@ -40,14 +66,14 @@ struct HttpRequest::Transfer {
         Set(CURLOPT_ERRORBUFFER, errorText.data());
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.curl_multi_add_handle(multi.get(), easy.get());
     }
 
-    ~Transfer() { curl_multi_remove_handle(multi.get(), easy.get()); }
+    ~Transfer() { curl.curl_multi_remove_handle(multi.get(), easy.get()); }
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy.get(), option, value);
+        curl.curl_easy_setopt(easy.get(), option, value);
     }
 
     static size_t Receive(char* bytes, size_t /*itemSize*/, size_t count, void* self) {
@@ -62,25 +88,26 @@ struct HttpRequest::Transfer {
     /// What went wrong with the finished transfer, or nothing.
     std::string Failure() const {
         int queued = 0;
-        const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+        const CURLMsg* message = curl.curl_multi_info_read(multi.get(), &queued);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_WRITE_ERROR) {
             return fmt::format("the reply is longer than {} bytes", maxBytes);
         }
         if (result != CURLE_OK) {
-            return errorText.front() ? errorText.data() : curl_easy_strerror(result);
+            return errorText.front() ? errorText.data() : curl.curl_easy_strerror(result);
         }
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
     }
 
+    const CurlLibrary& curl = Curl();
     size_t maxBytes;
     std::string received;
     std::array<char, CURL_ERROR_SIZE> errorText{};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, &curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl.curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl.curl_easy_init(), curl.curl_easy_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl.curl_multi_init(), curl.curl_multi_cleanup};
 };
 
 HttpRequest::HttpRequest() = default;
@@ -89,10 +116,12 @@ HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
 HttpRequest::HttpRequest(const std::string& url, HttpLimits limits) {
-    if (IsWebAddress(url)) {
-        transfer = std::make_unique<Transfer>(url, limits);
-    } else {
+    if (!IsWebAddress(url)) {
         error = "not a web address";
+    } else if (const SharedLibrary& library = Curl().library; !library.IsComplete()) {
+        error = library.Fault();
+    } else {
+        transfer = std::make_unique<Transfer>(url, limits);
     }
 }
 
@@ -126,7 +155,7 @@ void HttpRequest::SetBody(const std::string& contentType, const std::string& bod
     if (!transfer) {
         return;
     }
-    transfer->headers.reset(curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str()));
+    transfer->headers.reset(transfer->curl.curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str()));
     transfer->Set(CURLOPT_HTTPHEADER, transfer->headers.get());
     transfer->Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     transfer->Set(CURLOPT_COPYPOSTFIELDS, body.data());
@@ -137,7 +166,7 @@ bool HttpRequest::Poll() {
         return true;
     }
     int running = 0;
-    if (curl_multi_perform(transfer->multi.get(), &running) == CURLM_OK && running > 0) {
+    if (transfer->curl.curl_multi_perform(transfer->multi.get(), &running) == CURLM_OK && running > 0) {
         return false;
     }
     error = transfer->Failure();
