@@ -52,6 +52,11 @@ Catalogue ReadCatalogue() {
     return catalogue;
 }
 
+const Catalogue& TheCatalogue() {
+    static const Catalogue catalogue = ReadCatalogue();
+    return catalogue;
+}
+
 }  // namespace
 
 Pixels Pixels::Load(const Path& path) {
@@ -88,7 +93,7 @@ ImagePtr Image::FromPixels(Pixels pixels) {
 namespace Images {
 
 ImagePtr Find(const std::string& name) {
-    static const Catalogue catalogue = ReadCatalogue();
+    const Catalogue& catalogue = TheCatalogue();
     const auto found = catalogue.find(name);
     return found == catalogue.end() ? nullptr : found->second;
 }
@@ -99,6 +104,14 @@ ImagePtr Read(const DataNode& node) {
         node.Fail(fmt::format("unknown sprite '{}'", node.text));
     }
     return image;
+}
+
+void ReadAhead() {
+    try {
+        TheCatalogue();
+    } catch (const std::exception&) {
+        // A look-up meets it again.
+    }
 }
 
 const ImagePtr& White() {

@@ -67,6 +67,9 @@ ImagePtr Find(const std::string& name);
 ImagePtr Read(const DataNode& node);
 /// A plain white image, for filling areas with a colour.
 const ImagePtr& White();
+/// Reads the list of images, so that the first look-up finds it ready, and leaves any fault for that look-up to report.
+/// It may run on another thread, for as long as nothing else looks up images.
+void ReadAhead();
 
 }  // namespace Images
 

@@ -2,15 +2,18 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/graphics/Image.h"
 #include "runtime/graphics/Overlay.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/scene/Dispatcher.h"
 #include "runtime/scene/Routine.h"
 #include "runtime/scene/Stage.h"
+#include "runtime/scene/Templates.h"
 #include "runtime/scene/Time.h"
 #include "runtime/system/Audio.h"
 #include "runtime/system/Input.h"
@@ -52,7 +55,14 @@ Application& Application::Current() {
 
 int Application::RunInWindow() {
     try {
+        // Making the window waits mostly on the system, so what the first scene reads is read beside it; nothing
+        // that the window makes uses templates or images.
+        std::future<void> reading = std::async(std::launch::async, [this] {
+            Images::ReadAhead();
+            Templates::ReadAhead(info.firstScene);
+        });
         window = std::make_unique<Window>(info.title);
+        reading.get();
         Start();
         // The first scene is on screen before its components begin, which is where start-up takes its time. The
         // icon waits for it, since it needs a page of its own read.

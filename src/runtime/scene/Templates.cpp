@@ -181,6 +181,14 @@ std::unique_ptr<Object> BuildScene(const std::string& name) {
     return BuildOrLog([&]() -> const DataNode& { return SceneShelf().Expanded(name); });
 }
 
+void ReadAhead(const std::string& sceneName) {
+    try {
+        SceneShelf().Expanded(sceneName);
+    } catch (const std::exception&) {
+        // The build meets it again.
+    }
+}
+
 }  // namespace Templates
 
 void ReadField(const DataNode& node, Object&, TemplatePath& value) {

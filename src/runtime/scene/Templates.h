@@ -27,6 +27,10 @@ Object* InstantiateText(const std::string& yaml, Object& parent);
 std::unique_ptr<Object> Build(const std::string& path);
 std::unique_ptr<Object> BuildScene(const std::string& name);
 
+/// Reads the scene and the templates that it uses, so that building it later finds them ready, and leaves any fault
+/// for the build to report. It may run on another thread, for as long as nothing else uses templates.
+void ReadAhead(const std::string& sceneName);
+
 }  // namespace Templates
 
 /// A field that names a template, which must exist.
