@@ -1,11 +1,14 @@
 #include "core/data/DataService.h"
 
+#include <stdexcept>
+
 #include <openssl/evp.h>
 #include <unistd.h>
 
 #include "core/common/GlobalVariables.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/SharedLibrary.h"
 #include "runtime/base/Strings.h"
 
 namespace VeskGame {
@@ -29,10 +32,21 @@ bool IsSomethingButAFile(const Path& path) {
     return Files::Exists(path) && !std::filesystem::is_regular_file(path, ignored);
 }
 
+/// The cryptography library, opened at the first digest; the database library loads it too.
+struct CryptoLibrary {
+    SharedLibrary library{"libcrypto.so.3"};
+    LATE_BOUND(library, EVP_Digest);
+    LATE_BOUND(library, EVP_md5);
+};
+
 std::vector<unsigned char> ComputeHash(std::string_view bytes) {
+    static CryptoLibrary crypto;
+    if (!crypto.library.IsComplete()) {
+        throw std::runtime_error(crypto.library.Fault());
+    }
     std::vector<unsigned char> digest(EVP_MAX_MD_SIZE);
     unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr);
+    crypto.EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, crypto.EVP_md5(), nullptr);
     digest.resize(size);
     return digest;
 }

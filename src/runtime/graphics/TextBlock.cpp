@@ -8,7 +8,7 @@
 
 #include "runtime/base/AppLocal.h"
 #include "runtime/base/FatalError.h"
-#include "runtime/system/SharedLibrary.h"
+#include "runtime/base/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {

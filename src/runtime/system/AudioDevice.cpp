@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include "runtime/base/Log.h"
-#include "runtime/system/SharedLibrary.h"
+#include "runtime/base/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {

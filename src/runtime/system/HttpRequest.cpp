@@ -8,8 +8,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "runtime/base/SharedLibrary.h"
 #include "runtime/system/Browser.h"
-#include "runtime/system/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {

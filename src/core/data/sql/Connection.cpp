@@ -4,8 +4,8 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
+#include "core/data/sql/SqliteLibrary.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame::Sql {
@@ -27,22 +27,25 @@ void AddToList(std::string& list, std::string_view item) {
 
 }  // namespace
 
-Connection::Connection(const Path& path, OpenFlags flags) : path(path), database(nullptr, &sqlite3_close) {
+Connection::Connection(const Path& path, OpenFlags flags) : path(path), database(nullptr, Sqlite().sqlite3_close) {
+    if (const SharedLibrary& library = Sqlite().library; !library.IsComplete()) {
+        throw Error(Error::Cause::System, library.Fault());
+    }
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &opened, static_cast<int>(flags), nullptr);
+    const int code = Sqlite().sqlite3_open_v2(path.c_str(), &opened, static_cast<int>(flags), nullptr);
     database.reset(opened);
     if (code != SQLITE_OK) {
         throw LastErrorOf(opened);
     }
-    sqlite3_busy_timeout(opened, LockWaitMilliseconds);
+    Sqlite().sqlite3_busy_timeout(opened, LockWaitMilliseconds);
 }
 
 void Connection::Key(std::string_view passphrase) {
-    sqlite3_key(database.get(), passphrase.data(), static_cast<int>(passphrase.size()));
+    Sqlite().sqlite3_key(database.get(), passphrase.data(), static_cast<int>(passphrase.size()));
 }
 
 void Connection::NoKey() {
-    sqlite3_key(database.get(), nullptr, 0);
+    Sqlite().sqlite3_key(database.get(), nullptr, 0);
 }
 
 void Connection::Read(const std::string& sql, const std::vector<Value>& values, const RowSource& nextRow) {
@@ -95,7 +98,7 @@ bool Connection::InsertRow(const Row& row, Insertion insertion) {
         return false;
     }
     if (assignedKey) {
-        *assignedKey = static_cast<int>(sqlite3_last_insert_rowid(database.get()));
+        *assignedKey = static_cast<int>(Sqlite().sqlite3_last_insert_rowid(database.get()));
     }
     return true;
 }
@@ -112,13 +115,13 @@ bool Connection::UpdateRow(const Row& row) {
     const Field& key = row.PrimaryKey();
     values.push_back(key.Get());
     return Execute(fmt::format("UPDATE [{}] SET {} WHERE [{}] = ?", row.table, assignments, key.name), values) &&
-           sqlite3_changes(database.get()) > 0;
+           Sqlite().sqlite3_changes(database.get()) > 0;
 }
 
 bool Connection::DeleteRow(const Row& row) {
     const Field& key = row.PrimaryKey();
     return Execute(fmt::format("DELETE FROM [{}] WHERE [{}] = ?", row.table, key.name), {key.Get()}) &&
-           sqlite3_changes(database.get()) > 0;
+           Sqlite().sqlite3_changes(database.get()) > 0;
 }
 
 bool Connection::DeleteRows(std::string_view table) {
@@ -165,7 +168,7 @@ bool Connection::EndTransaction(bool isWanted, size_t earlierActions) {
 }
 
 void Connection::RollBackIfOpen() {
-    if (!sqlite3_get_autocommit(database.get())) {
+    if (!Sqlite().sqlite3_get_autocommit(database.get())) {
         Execute("ROLLBACK");
     }
 }
@@ -187,7 +190,7 @@ void Connection::CheckIntegrity() {
 }
 
 void Connection::CheckWritable() {
-    if (sqlite3_db_readonly(database.get(), "main") != 0) {
+    if (Sqlite().sqlite3_db_readonly(database.get(), "main") != 0) {
         throw Error(Error::Cause::System, "the file is write-protected");
     }
     Read("BEGIN IMMEDIATE", {}, nullptr);

@@ -1,7 +1,6 @@
 #include "core/data/sql/Statement.h"
 
-#include <sqlite3.h>
-
+#include "core/data/sql/SqliteLibrary.h"
 #include "runtime/base/Saturating.h"
 
 namespace VeskGame::Sql {
@@ -27,25 +26,27 @@ Error::Cause CauseOf(int code) {
 }  // namespace
 
 Error LastErrorOf(sqlite3* database) {
-    return {CauseOf(sqlite3_errcode(database)), sqlite3_errmsg(database)};
+    const SqliteLibrary& sqlite = Sqlite();
+    return {CauseOf(sqlite.sqlite3_errcode(database)), sqlite.sqlite3_errmsg(database)};
 }
 
 Statement::Statement(sqlite3* database, const std::string& sql)
-    : database(database), handle(nullptr, &sqlite3_finalize) {
+    : database(database), handle(nullptr, Sqlite().sqlite3_finalize) {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+    if (Sqlite().sqlite3_prepare_v2(database, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
         throw LastErrorOf(database);
     }
     handle.reset(prepared);
 }
 
 void Statement::Run(const std::vector<Value>& values, const RowSource& nextRow) {
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtEnd(handle.get(), &sqlite3_reset);
+    const SqliteLibrary& sqlite = Sqlite();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtEnd(handle.get(), sqlite.sqlite3_reset);
     int place = 0;
     for (const Value& value : values) {
         Bind(++place, value);
     }
-    for (int code = sqlite3_step(handle.get()); code != SQLITE_DONE; code = sqlite3_step(handle.get())) {
+    for (int code = sqlite.sqlite3_step(handle.get()); code != SQLITE_DONE; code = sqlite.sqlite3_step(handle.get())) {
         if (code != SQLITE_ROW) {
             throw LastErrorOf(database);
         }
@@ -56,14 +57,16 @@ void Statement::Run(const std::vector<Value>& values, const RowSource& nextRow) 
 }
 
 void Statement::Bind(int place, const Value& value) {
+    const SqliteLibrary& sqlite = Sqlite();
     int code = SQLITE_OK;
     if (const auto* number = std::get_if<int>(&value)) {
-        code = sqlite3_bind_int(handle.get(), place, *number);
+        code = sqlite.sqlite3_bind_int(handle.get(), place, *number);
     } else if (const auto* real = std::get_if<float>(&value)) {
-        code = sqlite3_bind_double(handle.get(), place, *real);
+        code = sqlite.sqlite3_bind_double(handle.get(), place, *real);
     } else {
         const auto& text = std::get<std::string>(value);
-        code = sqlite3_bind_text(handle.get(), place, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        code =
+            sqlite.sqlite3_bind_text(handle.get(), place, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     if (code != SQLITE_OK) {
         throw LastErrorOf(database);
@@ -71,26 +74,28 @@ void Statement::Bind(int place, const Value& value) {
 }
 
 void Statement::ReadInto(const Row& row) const {
-    const size_t count = sqlite3_column_count(handle.get());
+    const SqliteLibrary& sqlite = Sqlite();
+    const size_t count = sqlite.sqlite3_column_count(handle.get());
     for (size_t index = 0; index < count; ++index) {
         const int column = static_cast<int>(index);
-        const std::string_view name = sqlite3_column_name(handle.get(), column);
+        const std::string_view name = sqlite.sqlite3_column_name(handle.get(), column);
         const bool isInPlace = index < row.fields.size() && row.fields[index].name == name;
         const Field* field = isInPlace ? &row.fields[index] : row.Find(name);
-        if (field && sqlite3_column_type(handle.get(), column) != SQLITE_NULL) {
+        if (field && sqlite.sqlite3_column_type(handle.get(), column) != SQLITE_NULL) {
             Read(column, *field);
         }
     }
 }
 
 void Statement::Read(int column, const Field& field) const {
+    const SqliteLibrary& sqlite = Sqlite();
     if (auto* const* number = std::get_if<int*>(&field.member)) {
-        **number = Saturated(sqlite3_column_int64(handle.get(), column));
+        **number = Saturated(sqlite.sqlite3_column_int64(handle.get(), column));
     } else if (auto* const* real = std::get_if<float*>(&field.member)) {
-        **real = static_cast<float>(sqlite3_column_double(handle.get(), column));
+        **real = static_cast<float>(sqlite.sqlite3_column_double(handle.get(), column));
     } else {
-        const unsigned char* text = sqlite3_column_text(handle.get(), column);
-        std::get<std::string*>(field.member)->assign(text, text + sqlite3_column_bytes(handle.get(), column));
+        const unsigned char* text = sqlite.sqlite3_column_text(handle.get(), column);
+        std::get<std::string*>(field.member)->assign(text, text + sqlite.sqlite3_column_bytes(handle.get(), column));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "runtime/system/SharedLibrary.h"
+#include "runtime/base/SharedLibrary.h"
 
 #include <dlfcn.h>
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/system/SharedLibrary.h"
+#include "runtime/base/SharedLibrary.h"
 
 namespace VeskGame {
 namespace {
