@@ -1,3 +1,6 @@
+#include <future>
+
+#include "runtime/graphics/Image.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/Probe.h"
 #include "runtime/scene/Stage.h"
@@ -109,6 +112,20 @@ TEST_F(ShippedContent, EveryTemplateAndSceneLoads) {
             EXPECT_TRUE(Templates::Build(path)) << path;
         }
     }
+}
+
+TEST_F(Template, WhatIsReadAheadOnAnotherThreadBuildsAndItsFaultsWaitForTheBuild) {
+    std::async(std::launch::async, [] {
+        Images::ReadAhead();
+        Templates::ReadAhead("Scene_Main");
+        Templates::ReadAhead("Scene_Nowhere");
+    }).get();
+    EXPECT_EQ(CountInLog("Scene_Nowhere"), 0);
+
+    EXPECT_TRUE(Templates::BuildScene("Scene_Main"));
+    EXPECT_TRUE(Images::Find("Title/icon"));
+    EXPECT_FALSE(Templates::BuildScene("Scene_Nowhere"));
+    ExpectError("there is no template 'Scene_Nowhere'");
 }
 
 }  // namespace
