@@ -23,4 +23,8 @@ void SaveNotices::OnTick() {
     }
 }
 
+void ShowNotSavedNotice() {
+    ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"));
+}
+
 }  // namespace VeskGame

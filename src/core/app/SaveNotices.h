@@ -14,4 +14,8 @@ private:
     bool isRefusalTold = false;
 };
 
+/// Tells the player at once that what they just did could not be written, so that nothing of it was kept. Callers
+/// whose write was refused call this in place of their usual result.
+void ShowNotSavedNotice();
+
 }  // namespace VeskGame
