@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ bool HasPrey(const ShapeParamDatas& shapes) {
     return Has(shapes, GlobalConsts::Battle_Shape_ID_Target) || Has(shapes, SpikeId);
 }
 
-/// Targets and spikes are pre-placed, and an egg comes from the tray, with the meteorites if there are any.
+/// What a level can teach. Targets and spikes are pre-placed; an egg comes from the tray, and the meteorites with it.
 struct Hazard {
     std::string_view name;
     std::string_view id;
