@@ -1,6 +1,9 @@
 #include "levels/LevelAudit.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,6 +16,7 @@ namespace {
 using TableConsts::BodyTypes;
 
 constexpr size_t TrayCapacity = 12;
+constexpr size_t TeachingTrayCapacity = 4;
 constexpr int HardestShower = 3;
 constexpr const char* SpikeId = "30400002";
 
@@ -21,9 +25,12 @@ constexpr float AlikeDistance = 0.2f;
 constexpr float AlikeSizeRatio = 1.25f;
 constexpr float AlikeAngle = 10;
 
+bool Has(const ShapeParamDatas& shapes, std::string_view id) {
+    return std::ranges::any_of(shapes, [&](const auto& shape) { return shape->Id == id; });
+}
+
 bool HasEgg(const ShapeParamDatas& shapes) {
-    return std::ranges::any_of(shapes,
-                               [](const auto& shape) { return shape->Id == GlobalConsts::Battle_Shape_ID_Egg; });
+    return Has(shapes, GlobalConsts::Battle_Shape_ID_Egg);
 }
 
 bool AllAre(const ShapeParamDatas& shapes, BodyTypes type) {
@@ -31,10 +38,17 @@ bool AllAre(const ShapeParamDatas& shapes, BodyTypes type) {
 }
 
 bool HasPrey(const ShapeParamDatas& shapes) {
-    return std::ranges::any_of(shapes, [](const auto& shape) {
-        return shape->Id == GlobalConsts::Battle_Shape_ID_Target || shape->Id == SpikeId;
-    });
+    return Has(shapes, GlobalConsts::Battle_Shape_ID_Target) || Has(shapes, SpikeId);
 }
+
+/// What a level can teach. Targets and spikes are pre-placed; an egg comes from the tray, and the meteorites with it.
+struct Hazard {
+    std::string_view name;
+    std::string_view id;
+    bool isInTray = false;
+};
+constexpr std::array Hazards{Hazard{"a target", GlobalConsts::Battle_Shape_ID_Target}, Hazard{"a spike", SpikeId},
+                             Hazard{"an egg", GlobalConsts::Battle_Shape_ID_Egg, true}};
 
 bool IsNumberedInOrder(const ShapeParamDatas& shapes) {
     int next = 0;
@@ -99,6 +113,34 @@ std::vector<std::string> Faults(const ClientROTableGate& gate) {
     require(!gate.IsContainMeteorite() || HasEgg(*tray), "meteorites need an egg to threaten");
     require(gate.MeteoriteHard >= 0 && gate.MeteoriteHard <= HardestShower,
             fmt::format("MeteoriteHard goes from 0 to {}", HardestShower));
+    return faults;
+}
+
+std::vector<std::vector<std::string>> TeachingFaults(const std::vector<ClientROTableGate>& chapter) {
+    std::vector<std::vector<std::string>> faults;
+    std::set<std::string_view> met;
+    for (const ClientROTableGate& gate : chapter) {
+        auto& ofLevel = faults.emplace_back();
+        const auto fixed = Layout::Read(gate.OrderFixed);
+        const auto tray = Layout::Read(gate.OrderCand);
+        if (!fixed || !tray) {
+            continue;
+        }
+        std::vector<std::string_view> fresh;
+        for (const Hazard& hazard : Hazards) {
+            if (Has(hazard.isInTray ? *tray : *fixed, hazard.id) && met.insert(hazard.name).second) {
+                fresh.push_back(hazard.name);
+            }
+        }
+        if (fresh.size() > 1) {
+            ofLevel.push_back(fmt::format("it is the first of its chapter with {}: it should bring one at a time",
+                                          fmt::join(fresh, " and ")));
+        }
+        if (!fresh.empty() && tray->size() > TeachingTrayCapacity) {
+            ofLevel.push_back(fmt::format("it is the first of its chapter with {}, so its tray holds {} shapes at most",
+                                          fmt::join(fresh, " and "), TeachingTrayCapacity));
+        }
+    }
     return faults;
 }
 

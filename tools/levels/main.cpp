@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
+#include <ranges>
 #include <thread>
 
 #include <sys/wait.h>
@@ -31,6 +33,7 @@ struct Entry {
     LevelAudit::Figure figure;
     Path picture;
     Path report;
+    /// Those of its place in its chapter, then those that show without playing, then those of playing it.
     std::vector<std::string> faults;
 };
 
@@ -46,9 +49,14 @@ bool Passes(const Entry& level, const std::string& filter) {
 std::vector<Entry> ReadAll(const Path& folder, const Path& scratch) {
     std::vector<Entry> levels;
     for (const ChapterFolder& chapter : ChapterFolder::FindAll(folder)) {
-        for (const ChapterFolder::Level& level : chapter.Read()) {
+        const auto ofChapter = chapter.Read();
+        const auto gates = ofChapter | std::views::transform(&ChapterFolder::Level::gate);
+        auto teachingFaults = LevelAudit::TeachingFaults({gates.begin(), gates.end()});
+        for (size_t i = 0; i < ofChapter.size(); ++i) {
+            const ChapterFolder::Level& level = ofChapter[i];
             const std::string stem = scratch / std::to_string(levels.size());
-            levels.push_back({level.name, level.gate, LevelAudit::FigureOf(level.gate), stem + ".png", stem + ".txt"});
+            levels.push_back({level.name, level.gate, LevelAudit::FigureOf(level.gate), stem + ".png", stem + ".txt",
+                              std::move(teachingFaults[i])});
         }
     }
     return levels;
@@ -61,7 +69,8 @@ std::vector<Entry> ChooseAndAudit(const std::vector<Entry>& all, const std::vect
         if (!filters.empty() && std::ranges::none_of(filters, [&](const auto& one) { return Passes(level, one); })) {
             continue;
         }
-        auto& faults = chosen.emplace_back(level).faults = LevelAudit::Faults(level.gate);
+        auto& faults = chosen.emplace_back(level).faults;
+        std::ranges::move(LevelAudit::Faults(level.gate), std::back_inserter(faults));
         for (const Entry& other : all) {
             if (&other != &level && LevelAudit::AreAlike(level.figure, other.figure)) {
                 faults.push_back("it is too much like " + other.Label());

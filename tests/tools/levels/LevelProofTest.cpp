@@ -7,7 +7,9 @@ namespace VeskGame {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// A box on a pillar at the right, which a drop in the middle misses.
 LevelSketch Perch(const std::function<void(LevelSketch&)>& change = [](LevelSketch&) {}) {
@@ -15,6 +17,19 @@ LevelSketch Perch(const std::function<void(LevelSketch&)>& change = [](LevelSket
         .fixed = {{ShapeIds::Stone, {3, -4}}}, .tray = {{ShapeIds::Box, {3, -2}}, {"30100004", {3, 0}}}, .num = 6};
     change(level);
     return level;
+}
+
+/// A level with that prey pre-placed and so many pieces in its tray, the first of them an egg if asked.
+ClientROTableGate WithHazards(const std::vector<std::string>& prey, size_t pieces, bool hasEgg = false) {
+    LevelSketch level = Perch();
+    for (const std::string& id : prey) {
+        level.fixed.push_back({id, {-3, 0}});
+    }
+    level.tray.resize(pieces, {ShapeIds::Box, {3, 1}});
+    if (hasEgg) {
+        level.tray[0].id = ShapeIds::Egg;
+    }
+    return level.ToGate();
 }
 
 TEST(LevelProof, PassesASoundLevelAndNamesWhatIsWrongWithOthers) {
@@ -44,6 +59,22 @@ TEST(LevelAudit, RefusesLooseSceneryAndEarlyEggs) {
     gate.OrderFixed = Perch().ToGate().OrderCand;
     EXPECT_THAT(LevelAudit::Faults(gate), testing::ElementsAre(HasSubstr("must be Fixed"), HasSubstr("eggs begin")));
     EXPECT_THAT(LevelAudit::Faults(Perch().ToGate()), testing::IsEmpty());
+}
+
+TEST(LevelAudit, HasEachHazardOfAChapterFirstComeAloneInASmallLevel) {
+    using ShapeIds::Spike, ShapeIds::Target;
+    EXPECT_THAT(LevelAudit::TeachingFaults({WithHazards({}, 6), WithHazards({Target}, 4), WithHazards({Target}, 9),
+                                            WithHazards({Target, Spike}, 4), WithHazards({Spike}, 4, true),
+                                            WithHazards({Target, Spike}, 12, true)}),
+                testing::Each(IsEmpty()));
+
+    EXPECT_THAT(LevelAudit::TeachingFaults({WithHazards({Target, Spike}, 4)}),
+                ElementsAre(ElementsAre(HasSubstr("with a target and a spike: it should bring one at a time"))));
+    EXPECT_THAT(
+        LevelAudit::TeachingFaults({WithHazards({Target}, 3), WithHazards({Target, Spike}, 5)}),
+        ElementsAre(IsEmpty(), ElementsAre(HasSubstr("first of its chapter with a spike, so its tray holds 4"))));
+    EXPECT_THAT(LevelAudit::TeachingFaults({WithHazards({Spike}, 2), WithHazards({Spike}, 5, true)}),
+                ElementsAre(IsEmpty(), ElementsAre(HasSubstr("with an egg, so its tray holds 4"))));
 }
 
 TEST(LevelAudit, SeesThroughMirroringShiftingAndResizing) {
