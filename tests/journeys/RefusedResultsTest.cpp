@@ -6,6 +6,7 @@
 #include "economy/chapters/DLCProxy.h"
 #include "runtime/ui/Label.h"
 #include "support/Economy.h"
+#include "support/FullDisk.h"
 #include "support/EditorDriver.h"
 #include "support/Progress.h"
 #include "support/RefusedWrites.h"
@@ -91,6 +92,24 @@ INSTANTIATE_TEST_SUITE_P(, RefusedPass,
                                          Refusal{"the count of a win", "UPDATE", "ClientRWTableAccount"},
                                          Refusal{"the pass of a skip", "UPDATE", "ClientRWTableGate", true},
                                          Refusal{"the payment of a skip", "UPDATE", "ClientRWTableAccount", true}));
+
+TEST_F(RefusedResults, APassThatTheFullDiskRefusedIsToldOnceAlsoBackAtTheMenu) {
+    StartWith(0);
+    EnterLevel(2);
+    {
+        const FullDisk fullDisk;
+        ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+        RunUntil([this] { return IsNotSavedShown(); });
+        Tap("Dialog_Confirm/Ok");
+        AwaitRestart();
+        Tap("Window_Battle/Back");
+        RunUntil([] { return IsPanelOpening(PanelId::Window_Login); });
+        RunFor(2s);
+        EXPECT_FALSE(IsShown("Dialog_Confirm"));
+        Quit();
+    }
+    ExpectError("");
+}
 
 class RefusedExperience : public RefusedResults, public testing::WithParamInterface<const char*> {};
 
