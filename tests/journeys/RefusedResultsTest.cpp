@@ -6,8 +6,8 @@
 #include "economy/chapters/DLCProxy.h"
 #include "runtime/ui/Label.h"
 #include "support/Economy.h"
-#include "support/FullDisk.h"
 #include "support/EditorDriver.h"
+#include "support/FullDisk.h"
 #include "support/Progress.h"
 #include "support/RefusedWrites.h"
 #include "support/ScriptedAds.h"
@@ -147,6 +147,34 @@ TEST_F(RefusedResults, ThreeStarsThatAreNotWrittenAreToldAndTheOfferStays) {
 
     Tap("Dialog_Confirm/Ok");
     EXPECT_TRUE(IsShown("Dialog_CollectStar/Skip"));
+}
+
+TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
+    BootToMenu(
+        [] { GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Hint = 1; }); });
+    EnterLevel(Tower);
+    RefuseEvery("UPDATE", "ClientRWTableAccount");
+    Tap("Hint/Button");
+    ExpectError("refused");
+    EXPECT_TRUE(IsNotSavedShown());
+    EXPECT_FALSE(Battle().ModeTip->IsInTip);
+    Tap("Dialog_Confirm/Ok");
+    Quit();
+
+    BootToMenu(
+        [] { GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Hint = 0; }); });
+    EnterLevel(Tower);
+    Tap("Hint/Button");
+    ads->Finish();
+    RunFrames(2);
+    ASSERT_TRUE(Battle().ModeTip->IsInTip);
+    RefuseEvery("UPDATE", "ClientRWTableAccount");
+    Tap("Hint/Button");
+    ads->Finish();
+    RunFrames(2);
+    ExpectError("refused");
+    EXPECT_TRUE(IsNotSavedShown());
+    EXPECT_EQ(Account().Hint, 0);
 }
 
 TEST_F(RefusedResults, AChapterWhoseUnlockIsNotWrittenStaysLockedAndCostsNothing) {
