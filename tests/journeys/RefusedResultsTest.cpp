@@ -155,8 +155,8 @@ TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
     EnterLevel(Tower);
     RefuseEvery("UPDATE", "ClientRWTableAccount");
     Tap("Hint/Button");
+    RunUntil([this] { return IsNotSavedShown(); });
     ExpectError("refused");
-    EXPECT_TRUE(IsNotSavedShown());
     EXPECT_FALSE(Battle().ModeTip->IsInTip);
     Tap("Dialog_Confirm/Ok");
     Quit();
@@ -171,9 +171,8 @@ TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
     RefuseEvery("UPDATE", "ClientRWTableAccount");
     Tap("Hint/Button");
     ads->Finish();
-    RunFrames(2);
+    RunUntil([this] { return IsNotSavedShown(); });
     ExpectError("refused");
-    EXPECT_TRUE(IsNotSavedShown());
     EXPECT_EQ(Account().Hint, 0);
 }
 
@@ -184,8 +183,8 @@ TEST_F(RefusedResults, AChapterWhoseUnlockIsNotWrittenStaysLockedAndCostsNothing
     Tap("Window_Login/Extra");
     RefuseEvery("INSERT", "ClientRWTableDLC");
     Tap("Covers/dlc_19100002/Buy");
+    RunUntil([this] { return IsNotSavedShown(); });
     ExpectError("refused");
-    EXPECT_TRUE(IsNotSavedShown());
     EXPECT_EQ(Gained(), Purse{});
     EXPECT_FALSE(GetProxy<DLCProxy>()->GetDLCRW("19100002"));
 }
