@@ -1,10 +1,13 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
+#include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
 #include "play/windows/WinOffers.h"
+#include "runtime/ui/Label.h"
 #include "support/Level.h"
+#include "support/RefusedWrites.h"
 #include "support/ScriptedAds.h"
 
 namespace VeskGame {
@@ -129,6 +132,23 @@ TEST_F(Results, TheSkinOfferRentsAndEquipsItsSkin) {
     EXPECT_TRUE(skin.IsEquipBool() && skin.IsRentBool());
     EXPECT_EQ(skin.RentDurationTime, 86400);
     EXPECT_TRUE(IsShown("Window_GameWin/Extra"));
+}
+
+TEST_F(Results, ASkinThatCannotBeRentedIsToldAndNotWorn) {
+    EnterLevel(TwoBoxes());
+    Win();
+    ChooseOffer("Skin");
+    const std::string skinId = Find("WinOffers").GetComponent<WinOffers>()->CurrentSkin->ItemId;
+    RefuseEvery("INSERT", "ClientRWTableWareHouse");
+    Tap("WinOffers/Try");
+    ads->Finish();
+    RunUntil([this] { return IsShown("Dialog_Confirm"); });
+    ExpectError("refused");
+    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    EXPECT_FALSE(GetProxy<WareHouseProxy>()->GetSkin(skinId));
+
+    Tap("Dialog_Confirm/Ok");
+    EXPECT_TRUE(IsShown("Window_GameWin/Next"));
 }
 
 TEST_F(Results, WithoutAnAdTheOfferIsToFollowOrToShare) {

@@ -7,9 +7,15 @@
 namespace VeskGame {
 
 void RefuseEvery(const std::string& operation, const std::string& table) {
-    SaveDB().Execute(
-        fmt::format("CREATE TEMP TRIGGER Refuse{0}{1} BEFORE {0} ON {1} BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                    operation, table));
+    DBManager& databases = DBManager::Instance();
+    for (Sql::Connection* save : {databases.ClientRWDB.Conn.get(), databases.ClientGateRWDB.Conn.get(),
+                                  databases.ClientGatEditorDB.Conn.get()}) {
+        if (save && DataService::IsTableExist(*save, table)) {
+            save->Execute(fmt::format(
+                "CREATE TEMP TRIGGER Refuse{0}{1} BEFORE {0} ON {1} BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                operation, table));
+        }
+    }
 }
 
 }  // namespace VeskGame

@@ -5,6 +5,7 @@
 #include "core/ui/Notices.h"
 #include "core/ui/UIController.h"
 #include "runtime/scene/ComponentRegistry.h"
+#include "runtime/scene/Stage.h"
 
 namespace VeskGame {
 
@@ -23,8 +24,11 @@ void SaveNotices::OnTick() {
     }
 }
 
-void ShowNotSavedNotice() {
-    ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"));
+void ShowNotSavedNotice(Callback<> onClosed) {
+    if (auto* notices = Stage::Current().FindComponent<SaveNotices>()) {
+        notices->NoteRefusalTold();
+    }
+    ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"), std::move(onClosed));
 }
 
 }  // namespace VeskGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Callback.h"
 #include "runtime/scene/Component.h"
 
 namespace VeskGame {
@@ -9,13 +10,15 @@ namespace VeskGame {
 class SaveNotices : public Component {
 public:
     void OnTick() override;
+    /// The player has just been told of a refused write, so that telling them again later would repeat it.
+    void NoteRefusalTold() { isRefusalTold = true; }
 
 private:
     bool isRefusalTold = false;
 };
 
-/// Tells the player at once that what they just did could not be written, so that nothing of it was kept. Callers
-/// whose write was refused call this in place of their usual result.
-void ShowNotSavedNotice();
+/// Tells the player at once that what they just did could not be written, so that nothing of it was kept, and runs
+/// `onClosed` once they have read it. Callers whose write was refused call this in place of their usual result.
+void ShowNotSavedNotice(Callback<> onClosed = {});
 
 }  // namespace VeskGame

@@ -19,15 +19,17 @@ std::optional<ClientRWTableDLC> DLCProxy::GetDLCRW(const std::string& chapterId)
     return SaveDB().Table<ClientRWTableDLC>().Where(&ClientRWTableDLC::Id, chapterId).First();
 }
 
-bool DLCProxy::BuyDLC(const ClientROTableDLC& chapter) {
-    return SaveDB().Transaction([&] {
-        if (!GetProxy<AccountProxy>()->CostItem(chapter.PriceType, chapter.PriceAmount,
-                                                AccountProxy::Reason::ToUseCost)) {
-            Log::Info("货币不足，购买关卡失败！");
-            return false;
-        }
-        return SaveDB().InsertOrReplaceAll(std::vector{ClientRWTableDLC::Create(chapter.Id, 1)});
+DLCProxy::Purchase DLCProxy::BuyDLC(const ClientROTableDLC& chapter) {
+    AccountProxy& account = *GetProxy<AccountProxy>();
+    if (!account.isEnough(chapter.PriceType, chapter.PriceAmount)) {
+        Log::Info("货币不足，购买关卡失败！");
+        return Purchase::CannotPay;
+    }
+    const bool isBought = SaveDB().Transaction([&] {
+        return account.CostItem(chapter.PriceType, chapter.PriceAmount, AccountProxy::Reason::ToUseCost) &&
+               SaveDB().InsertOrReplaceAll(std::vector{ClientRWTableDLC::Create(chapter.Id, 1)});
     });
+    return isBought ? Purchase::Bought : Purchase::NotSaved;
 }
 
 void DLCProxy::SaveLastPlay(const std::string& chapterId) {

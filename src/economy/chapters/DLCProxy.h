@@ -17,8 +17,9 @@ public:
     std::optional<ClientROTableDLC> GetDLCRO(const std::string& chapterId) const;
     std::optional<ClientRWTableDLC> GetDLCRW(const std::string& chapterId) const;
 
+    enum class Purchase { Bought, CannotPay, NotSaved };
     /// Pays and unlocks, or does neither.
-    bool BuyDLC(const ClientROTableDLC& chapter);
+    Purchase BuyDLC(const ClientROTableDLC& chapter);
 
     void SaveLastPlay(const std::string& chapterId);
     std::optional<ClientROTableDLC> GetLastPlay() const;

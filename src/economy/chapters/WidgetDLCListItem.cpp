@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/app/SceneLoader.h"
 #include "core/common/ItemIds.h"
 #include "core/common/SkinImages.h"
@@ -78,11 +79,17 @@ void WidgetDLCListItem::Fill(WidgetDLCListItemData& row) {
 }
 
 void WidgetDLCListItem::OnBtnBuyClick() {
-    if (GetProxy<DLCProxy>()->BuyDLC(GetItemData()->ROData)) {
-        Audio::Play("Reward");
-        SendAction(AppActionId::DLC_BUY_CHANGED, Ref<WidgetDLCListItem>(this));
-    } else {
-        ShowPurchaseNotice(false);
+    switch (GetProxy<DLCProxy>()->BuyDLC(GetItemData()->ROData)) {
+        case DLCProxy::Purchase::Bought:
+            Audio::Play("Reward");
+            SendAction(AppActionId::DLC_BUY_CHANGED, Ref<WidgetDLCListItem>(this));
+            break;
+        case DLCProxy::Purchase::CannotPay:
+            ShowPurchaseNotice(false);
+            break;
+        case DLCProxy::Purchase::NotSaved:
+            ShowNotSavedNotice();
+            break;
     }
 }
 

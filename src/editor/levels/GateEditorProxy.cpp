@@ -214,12 +214,13 @@ bool GateEditorProxy::SaveGate(TableConsts::GateTypes, const std::string&) {
     } else {
         ModePlay.SavePosParam();
     }
-    ClientROTableGate& gate = CurrGateData.value();
+    ClientROTableGate gate = CurrGateData.value();
     gate.OrderFixed = BattleProxy::SerializedArray(ModeFixed.AddedItems);
     gate.OrderCand = BattleProxy::SerializedArray(ModePlay.AddedItems);
     if (!(IsUpdateLevel ? UpdateLevel(gate) : CreateLevel(gate))) {
         return false;
     }
+    CurrGateData = gate;
     IsUpdateLevel = true;
     Log::Info("关卡保存成功 {}", gate.ToString());
     return true;

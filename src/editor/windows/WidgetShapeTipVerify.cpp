@@ -1,6 +1,7 @@
 #include "editor/windows/WidgetShapeTipVerify.h"
 
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/events/AppActionId.h"
 #include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
@@ -60,7 +61,9 @@ void WidgetShapeTipVerify::OnVerifyTimeOut() {
     if (editor.SaveGate(editor.CurrGateType, editor.CurrChapterId)) {
         goSucc->SetActive(true);
     } else {
-        editor.FailTestPlay();
+        // The level passed its test: only the disk failed, and the test play may be tried again.
+        Hide();
+        ShowNotSavedNotice(Bind(this, [] { GetProxy<GateEditorProxy>()->EnterMode(EditorModeTypes::PlayMode); }));
     }
 }
 

@@ -183,25 +183,31 @@ void BattleProxy::PlayFail(BattleFailTypes type) {
         isWorthWatching ? Settings().BattleFailDelayTime : ShortFailDelay);
 }
 
-void BattleProxy::PassLevel(int star, float passTime) {
-    CurrStar = star;
+bool BattleProxy::PassLevel(int star, float passTime) {
     const ClientRWTableGate row = CurrGateDataRW.value();
+    const bool isBetter = star >= row.Star;
     // As one, or a game that is ended in between would keep the stars and leave the next level locked.
     const bool isSaved = ProgressDB().Transaction([&] {
-        if (star >= row.Star) {
-            SaveSolution(star, passTime);
+        if (isBetter && !SaveSolution(star, passTime)) {
+            return false;
         }
         UnlockLevel(row.GateWithType(), row.ChapterId, row.Num + 1);
         return true;
     });
     if (!isSaved) {
         CurrGateDataRW = row;
+        if (isBetter) {
+            ModePlay->Resume();
+        }
+        return false;
     }
+    CurrStar = star;
     Log::Info("保存过关信息！当前关卡={} 星级={} -> 最新关卡={}", row.Num, star,
               GetLatestUnlockLevel(row.GateWithType(), row.ChapterId));
+    return true;
 }
 
-void BattleProxy::SaveSolution(int star, float passTime) {
+bool BattleProxy::SaveSolution(int star, float passTime) {
     ModeFixed->SavePosParam();
     ModePlay->Pause();
     // A level that is skipped before its last drop has had no shower, and no snapshot.
@@ -218,14 +224,17 @@ void BattleProxy::SaveSolution(int star, float passTime) {
     row.PassTime = passTime;
     row.OrderFixed = SerializedArray(ModeFixed->AddedItems);
     row.OrderCand = SerializedArray(ModePlay->AddedItems);
-    SaveCurrentRow(std::move(row));
+    return SaveCurrentRow(std::move(row));
 }
 
 bool BattleProxy::SaveStar3() {
-    CurrStar = MostStars;
     ClientRWTableGate row = CurrGateDataRW.value();
     row.Star = MostStars;
-    return SaveCurrentRow(std::move(row));
+    if (!SaveCurrentRow(std::move(row))) {
+        return false;
+    }
+    CurrStar = MostStars;
+    return true;
 }
 
 bool BattleProxy::DrawExp() {

@@ -57,11 +57,13 @@ public:
     /// True when this ended it.
     bool GiveUp() { return EndAttempt(AttemptState::GivenUp); }
 
-    /// Records a pass, with its solution unless an earlier one had more stars, and unlocks the next level.
-    void PassLevel(int star, float passTime);
-    bool SaveStar3();
+    /// Records a pass, with its solution unless an earlier one had more stars, and unlocks the next level. False when
+    /// that could not be written: then nothing of it is kept, and the played shapes move on as before.
+    [[nodiscard]] bool PassLevel(int star, float passTime);
+    /// These two change nothing, `CurrStar` included, when they cannot be written.
+    [[nodiscard]] bool SaveStar3();
     bool IsExpDrawDone() const { return CurrGateDataRW && CurrGateDataRW->IsExpDrawWithBool(); }
-    bool DrawExp();
+    [[nodiscard]] bool DrawExp();
 
     /// Leads through the cut-scene, the offer of three stars and the request for a rating to the win window.
     void OpenWinCutscene();
@@ -107,7 +109,7 @@ private:
     void OnLoadStart();
     void OnLoadDone();
     bool EndAttempt(AttemptState outcome);
-    void SaveSolution(int star, float passTime);
+    bool SaveSolution(int star, float passTime);
     bool SaveCurrentRow(ClientRWTableGate row);
     void OnWinCutsceneDone();
     void CloseRateDialog();

@@ -120,7 +120,8 @@ bool LevelProgress::UnlockLevel(GateTypes type, const std::string& chapterId, in
     if (!CreateLevelArchive(row)) {
         return false;
     }
-    AnalyticsProxy::LogEventLevel(type, chapterId, num);
+    // A pass that cannot be written takes the new row back with it.
+    ProgressDB().AfterCommit([type, chapterId, num] { AnalyticsProxy::LogEventLevel(type, chapterId, num); });
     Log::Info("关卡解锁成功，新建存档！{}", Describe(type, chapterId, num));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "play/windows/DialogCollectStar.h"
 
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/ui/Fades.h"
 #include "online/ads/AdsProxy.h"
 #include "play/levels/BattleProxy.h"
@@ -41,7 +42,11 @@ void DialogCollectStar::AdsResult(const AdsItemBase& ad) {
         return;
     }
     GetProxy<AccountProxy>()->AddWatchTimes();
-    GetProxy<BattleProxy>()->SaveStar3();
+    // The dialog stays, so that the player goes on with the stars that the file holds.
+    if (!GetProxy<BattleProxy>()->SaveStar3()) {
+        ShowNotSavedNotice();
+        return;
+    }
     Refresh();
     GoOn();
 }

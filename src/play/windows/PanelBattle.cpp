@@ -4,6 +4,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/diagnostics/WidgetQualityDetect.h"
@@ -174,10 +175,28 @@ void PanelBattle::OnTimeChanged(const WidgetTimer& timer) {
 }
 
 void PanelBattle::OnPlaySucc(const Message& message) {
-    const bool isSkipped = message.As<bool>();
-    Battle().PassLevel(isSkipped ? BattleProxy::MostStars : QueryStar(), GetTimer(Owner())->ElapsedTime);
-    GetProxy<AccountProxy>()->SaveBattleHistory(true);
+    // A skip records its pass before it is announced, since the pass decides whether it is paid.
+    if (const bool isSkipped = message.As<bool>(); !isSkipped && !RecordPass(QueryStar(), [] { return true; })) {
+        ShowNotSavedNotice(Bind(this, [] { Battle().RestartLevel(); }));
+        return;
+    }
     Battle().OpenWinCutscene();
+}
+
+bool PanelBattle::RecordPass(int star, const std::function<bool()>& pay) {
+    // The pass lies in another file than the coins and the count of wins. It is committed inside the open transaction
+    // of the save, which commits only after it: a game ended between the two commits leaves the pass unpaid and
+    // uncounted, never paid for or counted without the pass.
+    bool isPassSaved = false;
+    SaveDB().Transaction([&] {
+        if (!pay() || !GetProxy<AccountProxy>()->SaveBattleHistory(true)) {
+            return false;
+        }
+        isPassSaved = Battle().PassLevel(star, GetTimer(Owner())->ElapsedTime);
+        return isPassSaved;
+    });
+    // Once the pass is in the file it is the truth, even should the payment fail to commit after it.
+    return isPassSaved;
 }
 
 void PanelBattle::OnShapeGrounded() {
@@ -203,17 +222,19 @@ void PanelBattle::OnBtnSkipClick() {
     if (Battle().Attempt() != AttemptState::Open) {
         return;
     }
-    // The pass goes to another file than the coins, so the payment stays open until the pass is safe.
-    SaveDB().Transaction([] {
-        const bool isPaid = GetProxy<AccountProxy>()->CostItem(TableConsts::Item_Id_Coin, Settings().LevelSkipPrice,
-                                                               TableConsts::ItemChangeReasonTypes::ToUseCost);
-        if (isPaid) {
-            Battle().PlaySuccWithSkip();
-        }
-        return isPaid;
-    });
-    if (Battle().Attempt() == AttemptState::Open) {
+    AccountProxy& account = *GetProxy<AccountProxy>();
+    const int price = Settings().LevelSkipPrice;
+    if (!account.isEnough(TableConsts::Item_Id_Coin, price)) {
         ShowNotice(ToolLang::GetMsg("LANG_ShopBuyFail"));
+        return;
+    }
+    const auto pay = [&] {
+        return account.CostItem(TableConsts::Item_Id_Coin, price, AccountProxy::Reason::ToUseCost);
+    };
+    if (RecordPass(BattleProxy::MostStars, pay)) {
+        Battle().PlaySuccWithSkip();
+    } else {
+        ShowNotSavedNotice();
     }
 }
 

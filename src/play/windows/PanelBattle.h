@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/ui/PanelBase.h"
@@ -48,6 +49,8 @@ private:
     void OnPlayFailDone();
     void OnBtnRestartClick();
     void OnBtnSkipClick();
+    /// Records the pass with its payment and its count as a win, or none of them. True when the pass is in the file.
+    bool RecordPass(int star, const std::function<bool()>& pay);
     void SaveFailInfoAndRestart(const Callback<>& adsResultCallback);
     void AdsResultBattleFail();
     void AdsResultBattleManualFail();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/app/SceneLoader.h"
 #include "core/common/GlobalVariables.h"
 #include "core/common/Hierarchy.h"
@@ -120,12 +121,18 @@ std::optional<AccountProxy::WinExp> PanelGameWin::GrantExperience() {
     }
     AccountProxy& account = *GetProxy<AccountProxy>();
     std::optional<AccountProxy::WinExp> gain;
+    // The claim is marked in the level's file, inside the open transaction of the save that pays it, which commits
+    // only after the mark: a game ended between the two commits loses this level's experience, but never pays it
+    // twice. A payment that fails leaves the mark unwritten, so that a later win pays it.
     const bool isGranted = SaveDB().Transaction([&] {
-        gain = Battle().DrawExp() ? account.AddWinExp() : std::nullopt;
-        return gain && (!gain->isLevelUp || account.AddItem(TableConsts::Item_Id_Coin, Settings().LevelUpCoin,
-                                                            AccountProxy::Reason::Reward));
+        gain = account.AddWinExp();
+        return gain &&
+               (!gain->isLevelUp ||
+                account.AddItem(TableConsts::Item_Id_Coin, Settings().LevelUpCoin, AccountProxy::Reason::Reward)) &&
+               Battle().DrawExp();
     });
     if (!isGranted) {
+        ShowNotSavedNotice();
         return std::nullopt;
     }
     Log::Info(

@@ -2,6 +2,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/GlobalVariables.h"
 #include "core/ui/UIController.h"
 #include "online/ads/AdsProxy.h"
@@ -60,10 +61,15 @@ void WidgetTipBtn::OnBtnTipClick() {
     GetProxy<TutorialProxy>()->ResetTipFail();
     RefreshTip();
     if (HintsHeld() > 0) {
-        if (!IsTipShown() && GetProxy<AccountProxy>()->CostHint(tipGateType, 1)) {
-            RefreshTip();
-            GetProxy<BattleProxy>()->ShowTip();
+        if (IsTipShown()) {
+            return;
         }
+        if (!GetProxy<AccountProxy>()->CostHint(tipGateType, 1)) {
+            ShowNotSavedNotice();
+            return;
+        }
+        RefreshTip();
+        GetProxy<BattleProxy>()->ShowTip();
     } else if (tipGateType == TableConsts::GateTypes::DLC) {
         OpenDialog(PanelId::Dialog_GoldHintAD);
     } else if (IsVideoReady()) {
@@ -79,7 +85,9 @@ void WidgetTipBtn::AdsResultShowTip(const AdsItemBase& ad) {
     AccountProxy& account = *GetProxy<AccountProxy>();
     account.AddWatchTimes();
     if (IsTipShown()) {
-        account.AddHint(tipGateType, 1);
+        if (!account.AddHint(tipGateType, 1)) {
+            ShowNotSavedNotice();
+        }
         RefreshTip();
     } else {
         GetProxy<BattleProxy>()->ShowTip();

@@ -2,6 +2,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/GlobalConsts.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
@@ -141,7 +142,7 @@ void WinOffers::RentSkin() {
     if (isRented) {
         ShowNotice(ToolLang::GetMsg(ToolLang::LANG_RewardSkin), onDone);
     } else {
-        onDone();
+        ShowNotSavedNotice(onDone);
     }
 }
 
