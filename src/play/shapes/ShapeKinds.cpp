@@ -72,6 +72,11 @@ std::vector<ShapeKind> ShapeKinds::All() {
             faults.push_back(fmt::format("the monster {} has no stone twin {} of the kind {} in the shape table",
                                          row.Id, stoneId, *kind));
         }
+        for (const std::string& id : {row.Id, stoneId}) {
+            if (!GetSprite("Shape/" + id)) {
+                faults.push_back(fmt::format("the shape {} has no picture Shape/{} for the tray", id, id));
+            }
+        }
         kinds.push_back({*kind, row.Id, stoneId});
     }
     for (const std::string& name : unused) {

@@ -18,8 +18,8 @@ namespace ShapeKinds {
 inline constexpr const char* Folder = "Shapes/Kinds/";
 
 /// The kinds of the monsters, in the order of the shape table. Throws `FatalError` that names each kind file that no
-/// row of the table is made of, each monster whose template names no kind file, and each monster without its stone
-/// twin (the id with 302 in place of 301).
+/// row of the table is made of, each monster whose template names no kind file, each monster without its stone twin
+/// (the id with 302 in place of 301), and each of the two without its picture for the tray.
 std::vector<ShapeKind> All();
 /// One line for each theme on sale that has no tile for one of the kinds; none when every theme dresses them all.
 std::vector<std::string> MissingTiles(const std::vector<ShapeKind>& kinds);
