@@ -90,8 +90,10 @@ TEST_F(Shapes, EveryKindIsDrawnOnItsColliderWithAnUnstretchedFaceInside) {
 
 TEST_F(Shapes, EveryMonsterComesToRestWithItsOutlineOnTheFloor) {
     std::vector<WidgetShapeItem*> monsters;
-    for (int kind = 0; kind < 9; ++kind) {
-        monsters.push_back(&Drop(std::to_string(30100001 + kind), {-16 + 4 * kind, 1.5f}));
+    const auto kinds = ShapeKinds::All();
+    const float step = std::min(4.0f, 36.0f / static_cast<float>(kinds.size()));
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        monsters.push_back(&Drop(kinds[kind].monsterId, {-16 + step * static_cast<float>(kind), 1.5f}));
     }
     monsters[1]->RB2D->SetVelocity({0.5f, 0});
     EXPECT_FALSE(monsters[0]->IsInStatic());
