@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/data/DBManager.h"
 #include "core/common/GlobalConsts.h"
+#include "core/data/DBManager.h"
 #include "core/data/chapters/ChapterFolder.h"
 #include "play/levels/Layout.h"
 #include "play/shapes/ShapeKinds.h"

@@ -56,11 +56,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string WithoutBlanks(std::string text) {
     // Each in UTF-8, whose sequences never start inside another character.
     constexpr std::array<std::string_view, 25> blanks{
-        "\t",           "\n",           "\v",           "\f",           "\r",           " ",
-        "\u0085",       "\u00A0",       "\u1680",       "\u2000",       "\u2001",       "\u2002",
-        "\u2003",       "\u2004",       "\u2005",       "\u2006",       "\u2007",       "\u2008",
-        "\u2009",       "\u200A",       "\u2028",       "\u2029",       "\u202F",       "\u205F",
-        "\u3000"};
+        "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+        "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
     for (const std::string_view blank : blanks) {
         text = ReplaceAll(std::move(text), blank, "");
     }

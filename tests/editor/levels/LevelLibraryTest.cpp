@@ -1,6 +1,6 @@
 #include "core/data/chapters/ChapterFolder.h"
-#include "support/EditorDriver.h"
 #include "play/levels/Layout.h"
+#include "support/EditorDriver.h"
 #include "support/Game.h"
 #include "support/LevelPlayer.h"
 

@@ -27,7 +27,7 @@ void BootToBareSky(Harness& game) {
 }
 
 /// One row for each kind, monsters or stones, in several stretches.
-void ShowStretches(Harness& game, std::string ShapeKind::* id, bool asHints = false) {
+void ShowStretches(Harness& game, std::string ShapeKind::*id, bool asHints = false) {
     BootToBareSky(game);
     const std::array<std::pair<Vec2, Vec2>, 6> places{{{{-4.3f, 0}, {1, 1}},
                                                        {{-2.65f, 0}, {0.5f, 0.5f}},
@@ -39,8 +39,8 @@ void ShowStretches(Harness& game, std::string ShapeKind::* id, bool asHints = fa
     const float fit = std::min(1.0f, RowsHeight / static_cast<float>(kinds.size()));
     for (size_t row = 0; row < kinds.size(); ++row) {
         const std::string& shapeId = kinds[row].*id;
-        const bool isRound = LevelsDB().Table<ClientROTableShape>().Where(&ClientROTableShape::Id, shapeId).First()
-                                 ->IsOnlyWidthBool();
+        const bool isRound =
+            LevelsDB().Table<ClientROTableShape>().Where(&ClientROTableShape::Id, shapeId).First()->IsOnlyWidthBool();
         for (const auto& [position, scale] : places) {
             auto& shape = AddShape(shapeId, position * Vec2(1, fit) + Vec2(0, 8.4f - 2.1f * fit * row),
                                    (isRound ? Vec2(std::min(scale.x, scale.y)) : scale) * fit);

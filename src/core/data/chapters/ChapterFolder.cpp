@@ -159,18 +159,19 @@ std::vector<std::string> ChapterFolder::ListedNames() const {
 }
 
 std::string ChapterFolder::FreeName(const std::string& stem, const std::vector<Level>& levels) const {
-    constexpr std::array<const char*, 11> numbers{"two",   "three", "four",   "five",  "six",   "seven",
-                                                  "eight", "nine",  "ten", "eleven", "twelve"};
+    constexpr std::array<const char*, 11> numbers{"two",   "three", "four", "five",   "six",   "seven",
+                                                  "eight", "nine",  "ten",  "eleven", "twelve"};
     const std::vector<std::string> listed = ListedNames();
     const auto isFree = [&](const std::string& name) {
-        return !HasLevel(levels, name) && !Files::Exists(FileOf(name)) && std::ranges::find(listed, name) == listed.end();
+        return !HasLevel(levels, name) && !Files::Exists(FileOf(name)) &&
+               std::ranges::find(listed, name) == listed.end();
     };
     if (isFree(stem)) {
         return stem;
     }
     for (size_t index = 0;; ++index) {
-        std::string name = index < numbers.size() ? fmt::format("{}-{}", stem, numbers[index])
-                                                  : fmt::format("{}-{}", stem, index + 2);
+        std::string name =
+            index < numbers.size() ? fmt::format("{}-{}", stem, numbers[index]) : fmt::format("{}-{}", stem, index + 2);
         if (isFree(name)) {
             return name;
         }
