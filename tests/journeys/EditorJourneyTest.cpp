@@ -57,6 +57,8 @@ TEST_F(EditorJourney, LevelsAreMadeSavedMovedAndDeletedAndTheirHintsWin) {
 
     const auto made = Saved();
     ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0].name, "box");
+    EXPECT_EQ(made[1].name, "egg-and-box");
     EXPECT_EQ(made[0].gate.PassTime, 30);
     EXPECT_EQ(made[0].gate.MeteoriteHard, 0);
     EXPECT_EQ(Layout::Read(made[0].gate.OrderFixed)->back()->Id, Target);

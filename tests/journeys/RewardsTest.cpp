@@ -67,7 +67,7 @@ TEST_F(Rewards, MissionsCountWinsAndSpendingAndStartOverEachDay) {
     ComeBackAfter(1s);
     Gained();
     Tap("Missions");
-    ExpectBar("30000001", "1/3", 1.0f / 3);
+    ExpectBar("30000001", "(1/3)", 1.0f / 3);
     TapAndConfirm("30000002/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 20});
     EXPECT_FALSE(IsShown("30000002/Claim"));
@@ -75,7 +75,7 @@ TEST_F(Rewards, MissionsCountWinsAndSpendingAndStartOverEachDay) {
     ComeBackAfter(24h);
     Tap("Missions");
     EXPECT_EQ(wins(), 0);
-    ExpectBar("30000001", "0/3", 0);
+    ExpectBar("30000001", "(0/3)", 0);
 }
 
 TEST_F(Rewards, AClaimThatCannotBePaidStaysOpen) {

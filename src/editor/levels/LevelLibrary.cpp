@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "core/common/GlobalConsts.h"
 #include "core/data/DBManager.h"
 #include "core/data/chapters/ChapterFolder.h"
+#include "play/levels/Layout.h"
+#include "play/shapes/ShapeKinds.h"
 #include "runtime/base/DataNode.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -30,6 +35,27 @@ Sql::Connection& Database() {
         }
     }
     return *service.Conn;
+}
+
+/// The kinds of the shapes to drop, in words and in the order of their first drop: "egg-box-and-ramp-left".
+std::string TrayWords(const std::string& orderCand) {
+    std::map<std::string, std::string> words{{GlobalConsts::Battle_Shape_ID_Egg, "egg"}};
+    for (const ShapeKind& kind : ShapeKinds::All()) {
+        words[kind.monsterId] = ShapeKinds::Words(kind.name);
+    }
+    std::vector<std::string> named;
+    for (const auto& shape : Layout::Read(orderCand).value_or(ShapeParamDatas{})) {
+        const auto word = words.find(shape->Id);
+        if (word != words.end() && std::ranges::find(named, word->second) == named.end()) {
+            named.push_back(word->second);
+        }
+    }
+    if (named.size() < 2) {
+        return named.empty() ? "level" : named.front();
+    }
+    const std::string last = named.back();
+    named.pop_back();
+    return fmt::format("{}-and-{}", fmt::join(named, "-"), last);
 }
 
 const char* SideText(bool isFront) {
@@ -69,7 +95,14 @@ int LevelLibrary::GetGateTotal(GateTypes type, const std::string& chapterId) con
 }
 
 bool LevelLibrary::CreateLevel(Gate& gate) {
-    return Change({gate.ChapterId}, [&] { return Database().Insert(gate); });
+    const std::string name = ChapterFolder(folder / gate.ChapterId).FreeName(TrayWords(gate.OrderCand));
+    return Change({gate.ChapterId}, [&] {
+        if (!Database().Insert(gate)) {
+            return false;
+        }
+        fileNames[gate.Id] = name;
+        return true;
+    });
 }
 
 bool LevelLibrary::UpdateLevel(const Gate& gate) {

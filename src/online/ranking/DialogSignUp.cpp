@@ -9,6 +9,7 @@
 #include "online/ranking/WidgetSelectHeadIcon.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Random.h"
+#include "runtime/base/Strings.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/TextInput.h"
@@ -73,8 +74,8 @@ void DialogSignUp::Refresh() {
 }
 
 bool DialogSignUp::IsNameValid() const {
-    const std::string& name = inputName->Text();
-    return name.find_first_not_of(' ') != std::string::npos && name.find_first_of(":\"\\/'") == std::string::npos;
+    const std::string name = WithoutBlanks(inputName->Text());
+    return !name.empty() && name.find_first_of(":\"\\/'") == std::string::npos;
 }
 
 void DialogSignUp::RefreshGender() {

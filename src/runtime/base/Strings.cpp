@@ -1,6 +1,7 @@
 #include "runtime/base/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -48,6 +49,18 @@ std::string_view Trim(std::string_view text) {
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string WithoutBlanks(std::string text) {
+    // Each in UTF-8, whose sequences never start inside another character.
+    constexpr std::array<std::string_view, 25> blanks{
+        "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+        "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+    for (const std::string_view blank : blanks) {
+        text = ReplaceAll(std::move(text), blank, "");
     }
     return text;
 }

@@ -13,6 +13,8 @@ enum class EmptyPieces { Keep, Skip };
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty = EmptyPieces::Skip);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// The UTF-8 text without any of the characters that Unicode counts as white space.
+std::string WithoutBlanks(std::string text);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 
 /// The number that the whole text spells, surrounding spaces aside. Infinities and NaN are not numbers.

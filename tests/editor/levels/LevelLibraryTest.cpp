@@ -1,6 +1,8 @@
 #include "core/data/chapters/ChapterFolder.h"
+#include "play/levels/Layout.h"
 #include "support/EditorDriver.h"
 #include "support/Game.h"
+#include "support/LevelPlayer.h"
 
 namespace VeskGame {
 namespace {
@@ -80,6 +82,28 @@ TEST_F(LevelLibraryTest, OnlyALevelThatExistsIsDeleted) {
     EXPECT_TRUE(Editor().DeleteLevel(Normal, 2));
     EXPECT_EQ(Order(), "acde|xy||");
     EXPECT_FALSE(Files::Exists(LevelsFolder() / Normal / "b.json"));
+}
+
+TEST_F(LevelLibraryTest, ANewLevelIsNamedAfterTheShapesOfItsTrayInWords) {
+    struct Case {
+        std::vector<const char*> tray;
+        const char* name;
+    };
+    const std::vector<Case> cases{{{ShapeIds::Box}, "box"},
+                                  {{ShapeIds::Egg, ShapeIds::Box, ShapeIds::Box, "30100004"}, "egg-box-and-ramp-left"},
+                                  {{ShapeIds::Box, ShapeIds::Ball}, "box-and-ball"},
+                                  {{ShapeIds::Box}, "box-two"},
+                                  {{ShapeIds::Box}, "box-three"}};
+    for (const Case& level : cases) {
+        ShapeParamDatas tray;
+        for (const char* id : level.tray) {
+            tray.push_back(ShapeParamData::Create(id, static_cast<int>(tray.size()), TableConsts::BodyTypes::Dynamic));
+        }
+        const int num = Editor().GetGateTotal(GateTypes::DLC, Extra) + 1;
+        auto gate = ClientROTableGate::Create(GateTypes::DLC, Extra, num, 30, "", Layout::Write(tray), 0);
+        ASSERT_TRUE(Editor().CreateLevel(gate));
+        EXPECT_EQ(ChapterFolder(LevelsFolder() / Extra).ListedNames().back(), level.name);
+    }
 }
 
 TEST_F(LevelLibraryTest, AMoveWhoseFilesCannotBeWrittenChangesNothing) {

@@ -98,7 +98,7 @@ TEST_F(Ranking, ANewPlayerChoosesAProfileSignsUpAndSeesTheList) {
 
 TEST_F(Ranking, ABlankNameOrOneWithAForbiddenCharacterKeepsTheDialogOpen) {
     Tap("Window_Login/Ranking");
-    for (const char* name : {"   ", "a:b", "a/b", "a'b", "a\"b", "a\\b"}) {
+    for (const char* name : {"   ", "\u3000\u3000", "\u00A0\u2003 ", "a:b", "a/b", "a'b", "a\"b", "a\\b"}) {
         Submit(name);
         EXPECT_TRUE(IsShown("Dialog_SignUp/NameRule")) << name;
     }

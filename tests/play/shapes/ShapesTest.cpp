@@ -3,6 +3,7 @@
 #include "core/data/DBManager.h"
 #include "economy/items/SkinProxy.h"
 #include "economy/items/WareHouseProxy.h"
+#include "play/shapes/ShapeKinds.h"
 #include "play/shapes/WidgetEggEfx.h"
 #include "play/shapes/WidgetHunterTarget.h"
 #include "runtime/animation/BehaviourTree.h"
@@ -89,8 +90,10 @@ TEST_F(Shapes, EveryKindIsDrawnOnItsColliderWithAnUnstretchedFaceInside) {
 
 TEST_F(Shapes, EveryMonsterComesToRestWithItsOutlineOnTheFloor) {
     std::vector<WidgetShapeItem*> monsters;
-    for (int kind = 0; kind < 9; ++kind) {
-        monsters.push_back(&Drop(std::to_string(30100001 + kind), {-16 + 4 * kind, 1.5f}));
+    const auto kinds = ShapeKinds::All();
+    const float step = std::min(4.0f, 36.0f / static_cast<float>(kinds.size()));
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        monsters.push_back(&Drop(kinds[kind].monsterId, {-16 + step * static_cast<float>(kind), 1.5f}));
     }
     monsters[1]->RB2D->SetVelocity({0.5f, 0});
     EXPECT_FALSE(monsters[0]->IsInStatic());
@@ -235,17 +238,30 @@ TEST_F(Shapes, AnEggOfAnySizeSurvivesAShortFallAndBreaksOnceFromALongerOne) {
     EXPECT_FALSE(IsShown("Shards"));
 }
 
+TEST_F(Shapes, EveryKindHasItsMonsterItsStoneAndATileInEveryTheme) {
+    const std::vector<ShapeKind> kinds = ShapeKinds::All();
+    ASSERT_GE(kinds.size(), 9u);
+    EXPECT_EQ(kinds.front().name, "Box");
+    EXPECT_EQ(kinds.front().stoneId, Stone);
+    EXPECT_THAT(ShapeKinds::MissingTiles(kinds), IsEmpty());
+
+    const std::vector<ShapeKind> withAStar{{"Star", "30100010", "30200010"}};
+    const auto faults = ShapeKinds::MissingTiles(withAStar);
+    EXPECT_EQ(faults.size(), GetProxy<SkinProxy>()->GetShopSkins(TableConsts::SkinTypes::Theme).size());
+    EXPECT_THAT(faults, testing::Each(testing::HasSubstr("no tile Star")));
+}
+
 TEST_F(Shapes, EverySkinOnSaleDressesEveryMonster) {
     for (const auto type : {TableConsts::SkinTypes::Face, TableConsts::SkinTypes::Theme}) {
         for (const ClientROTableShop& skin : GetProxy<SkinProxy>()->GetShopSkins(type)) {
             auto& wareHouse = *GetProxy<WareHouseProxy>();
             GetProxy<AccountProxy>()->AddItem(skin, {});
             ASSERT_TRUE(wareHouse.EquipItem(wareHouse.GetSkin(skin.ItemId)));
-            for (int id = 30100001; id <= 30100009; ++id) {
-                const WidgetShapeItem& monster = AddShape(std::to_string(id), {0, 5});
+            for (const ShapeKind& kind : ShapeKinds::All()) {
+                const WidgetShapeItem& monster = AddShape(kind.monsterId, {0, 5});
                 const ImagePtr tile =
                     monster.Owner().Find("Normal/Theme")->GetComponentInChildren<ContourPaint>()->image;
-                ASSERT_TRUE(tile) << skin.ItemId << " on " << id;
+                ASSERT_TRUE(tile) << skin.ItemId << " on " << kind.name;
                 EXPECT_THAT(tile->name + monster.Skeleton->SkinName(), testing::HasSubstr(skin.ItemId));
             }
         }

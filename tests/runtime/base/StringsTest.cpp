@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "runtime/base/EnumNames.h"
@@ -27,6 +28,14 @@ TEST(Strings, FormatsAndSplits) {
     EXPECT_EQ(RealText(1.2f * 10), "12");
     EXPECT_THAT(Split("a||b|", '|'), ElementsAre("a", "b"));
     EXPECT_THAT(Split("a--b", '-', EmptyPieces::Keep), ElementsAre("a", "", "b"));
+}
+
+TEST(Strings, EveryUnicodeBlankIsRemovedAndNothingElse) {
+    for (const char* blank : {" ", "\t", "\n", "\r", "\v", "\f", "\u0085", "\u00A0", "\u1680", "\u2000", "\u2005",
+                              "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"}) {
+        EXPECT_EQ(WithoutBlanks(fmt::format("{0}名{0}{0}é{0}", blank)), "名é") << testing::PrintToString(blank);
+    }
+    EXPECT_EQ(WithoutBlanks("\u200B\u3001\u00A1x"), "\u200B\u3001\u00A1x");
 }
 
 TEST(Strings, EnumeratorsKnowTheirNames) {

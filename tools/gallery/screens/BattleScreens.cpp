@@ -1,4 +1,5 @@
 #include "gallery/GalleryScreen.h"
+#include "play/shapes/ShapeKinds.h"
 #include "support/LevelPlayer.h"
 
 namespace VeskGame {
@@ -15,9 +16,10 @@ const LevelSketch Bridge{.fixed = {{ShapeIds::Stone, {-2, -4}, {1, 0.8f}}, {"302
 
 LevelSketch Crowd() {
     LevelSketch level{.fixed = {Platform}};
+    const auto kinds = ShapeKinds::All();
     for (int index = 0; index < 12; ++index) {
         const Vec2 scale{0.6f + 0.4f * static_cast<float>(index % 4), 0.5f + 0.25f * static_cast<float>(index % 3)};
-        level.tray.push_back({fmt::format("3010000{}", index % 9 + 1), {0, 0}, scale, index == 9 ? 90.0f : 0});
+        level.tray.push_back({kinds[index % kinds.size()].monsterId, {0, 0}, scale, index == 9 ? 90.0f : 0});
     }
     return level;
 }
@@ -39,6 +41,7 @@ GALLERY_SCREEN(BattleHint) {
 }
 
 GALLERY_SCREEN(BattleFullTray) {
+    game.BootToMenu();
     LevelPlayer{game}.EnterLevel(Crowd());
 }
 

@@ -1,6 +1,8 @@
 #include <array>
 
+#include "core/data/DBManager.h"
 #include "gallery/GalleryScreen.h"
+#include "play/shapes/ShapeKinds.h"
 #include "runtime/animation/BehaviourTree.h"
 #include "runtime/animation/Skeleton.h"
 #include "runtime/graphics/Camera.h"
@@ -10,9 +12,9 @@
 namespace VeskGame {
 namespace {
 
-constexpr std::array Kinds{"Box", "Ball", "Triangle", "RampLeft", "RampRight", "Trapezoid", "Dome", "Hexagon", "Cup"};
-constexpr int KindCount = Kinds.size();
 constexpr int SkinCount = 6;
+/// The rows of kinds share the height that nine of them had.
+constexpr float RowsHeight = 9;
 
 /// The running game, with nothing on the screen but the sky.
 void BootToBareSky(Harness& game) {
@@ -24,8 +26,8 @@ void BootToBareSky(Harness& game) {
     game.AddToWorld("{at: [0, 0, 3], size: [11, 20], Sprite: {image: Body/Sky}}");
 }
 
-/// One row for each kind, from the first id on, in several stretches.
-void ShowStretches(Harness& game, int firstId, bool asHints = false) {
+/// One row for each kind, monsters or stones, in several stretches.
+void ShowStretches(Harness& game, std::string ShapeKind::*id, bool asHints = false) {
     BootToBareSky(game);
     const std::array<std::pair<Vec2, Vec2>, 6> places{{{{-4.3f, 0}, {1, 1}},
                                                        {{-2.65f, 0}, {0.5f, 0.5f}},
@@ -33,11 +35,15 @@ void ShowStretches(Harness& game, int firstId, bool asHints = false) {
                                                        {{-1.1f, 0}, {0.15f, 0.15f}},
                                                        {{2.3f, 0.78f}, {3, 0.2f}},
                                                        {{2.3f, -0.3f}, {2, 0.65f}}}};
-    for (int kind = 0; kind < KindCount; ++kind) {
+    const auto kinds = ShapeKinds::All();
+    const float fit = std::min(1.0f, RowsHeight / static_cast<float>(kinds.size()));
+    for (size_t row = 0; row < kinds.size(); ++row) {
+        const std::string& shapeId = kinds[row].*id;
+        const bool isRound =
+            LevelsDB().Table<ClientROTableShape>().Where(&ClientROTableShape::Id, shapeId).First()->IsOnlyWidthBool();
         for (const auto& [position, scale] : places) {
-            const bool isBall = kind == 1;
-            auto& shape = AddShape(std::to_string(firstId + kind), position + Vec2(0, 8.4f - 2.1f * kind),
-                                   isBall ? Vec2(std::min(scale.x, scale.y)) : scale);
+            auto& shape = AddShape(shapeId, position * Vec2(1, fit) + Vec2(0, 8.4f - 2.1f * fit * row),
+                                   (isRound ? Vec2(std::min(scale.x, scale.y)) : scale) * fit);
             if (asHints) {
                 shape.TipMode();
             }
@@ -53,25 +59,28 @@ void AddMonster(Harness& game, Vec2 position, const std::string& parameters) {
 }  // namespace
 
 GALLERY_SCREEN(ShapesMonsters) {
-    ShowStretches(game, 30100001);
+    ShowStretches(game, &ShapeKind::monsterId);
 }
 
 GALLERY_SCREEN(ShapesStones) {
-    ShowStretches(game, 30200001);
+    ShowStretches(game, &ShapeKind::stoneId);
 }
 
 GALLERY_SCREEN(ShapesHints) {
-    ShowStretches(game, 30100001, true);
+    ShowStretches(game, &ShapeKind::monsterId, true);
 }
 
 GALLERY_SCREEN(ShapesSkins) {
     BootToBareSky(game);
+    const auto kinds = ShapeKinds::All();
+    const float step = std::min(176.0f, 176 * RowsHeight / static_cast<float>(kinds.size()));
     for (int skin = 0; skin < SkinCount; ++skin) {
         const std::string wears =
             fmt::format("theme: {}, face: {}, animation: Round", 40200001 + skin, 40100001 + skin);
         const float x = -445 + 178.0f * skin;
-        for (int kind = 0; kind < KindCount; ++kind) {
-            AddMonster(game, {x, 860 - 176 * kind}, fmt::format("kind: {}, size: 168, {}", Kinds[kind], wears));
+        for (size_t row = 0; row < kinds.size(); ++row) {
+            AddMonster(game, {x, 860 - step * row},
+                       fmt::format("kind: {}, size: {}, {}", kinds[row].name, step - 8, wears));
         }
         AddMonster(game, {skin % 2 ? 265 : -265, -690 - skin / 2 * 100}, "size: [510, 70], " + wears);
     }

@@ -1,6 +1,7 @@
 #include "core/data/chapters/ChapterFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 
@@ -102,7 +103,7 @@ bool ChapterFolder::Write(std::vector<Level> levels) const {
     std::string order;
     for (Level& level : levels) {
         if (level.name.empty()) {
-            level.name = FreeName(levels);
+            level.name = FreeName("level", levels);
         }
         const std::string text = LevelText(level.gate);
         if (Files::Read(FileOf(level.name)) != text && !Files::Write(FileOf(level.name), text)) {
@@ -157,10 +158,21 @@ std::vector<std::string> ChapterFolder::ListedNames() const {
     return names;
 }
 
-std::string ChapterFolder::FreeName(const std::vector<Level>& levels) const {
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("level-{}", number);
-        if (!HasLevel(levels, name) && !Files::Exists(FileOf(name))) {
+std::string ChapterFolder::FreeName(const std::string& stem, const std::vector<Level>& levels) const {
+    constexpr std::array<const char*, 11> numbers{"two",   "three", "four", "five",   "six",   "seven",
+                                                  "eight", "nine",  "ten",  "eleven", "twelve"};
+    const std::vector<std::string> listed = ListedNames();
+    const auto isFree = [&](const std::string& name) {
+        return !HasLevel(levels, name) && !Files::Exists(FileOf(name)) &&
+               std::ranges::find(listed, name) == listed.end();
+    };
+    if (isFree(stem)) {
+        return stem;
+    }
+    for (size_t index = 0;; ++index) {
+        std::string name =
+            index < numbers.size() ? fmt::format("{}-{}", stem, numbers[index]) : fmt::format("{}-{}", stem, index + 2);
+        if (isFree(name)) {
             return name;
         }
     }

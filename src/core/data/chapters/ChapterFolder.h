@@ -33,13 +33,15 @@ public:
     /// Makes these the chapter's levels, in this order, and removes the files of those that were dropped. A level
     /// without a name is given a free one.
     [[nodiscard]] bool Write(std::vector<Level> levels) const;
+    /// Words joined by hyphens, as the shipped levels are named: the stem, or after it the first number in words
+    /// ("box-two") that no file of the folder and none of the levels has.
+    std::string FreeName(const std::string& stem, const std::vector<Level>& levels = {}) const;
 
     /// The columns that one level file holds, and the reverse. Throws `DataError` on a faulty file.
     static ClientROTableGate ReadLevel(const Path& file);
     static std::string LevelText(const ClientROTableGate& gate);
 
 private:
-    std::string FreeName(const std::vector<Level>& levels) const;
     Path FileOf(const std::string& name) const { return folder / (name + ".json"); }
 
     Path folder;
