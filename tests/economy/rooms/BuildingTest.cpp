@@ -115,10 +115,12 @@ TEST_F(Rooms, NothingIsPaidForWhatCannotBeRecorded) {
     Tap("PriceTab");
     Tap(Card("Palm") + "/Buy");
     ExpectError("refused");
+    AcceptNotice("LANG_Data_NotSaved");
     EXPECT_FALSE(IsShown("Room/Palm"));
 
     Tap("Badges/SpeedUp");
     ExpectError("refused");
+    AcceptNotice("LANG_Data_NotSaved");
     EXPECT_TRUE(IsShown("Bed/Site"));
     EXPECT_TRUE(IsShown("Badges/SpeedUp"));
     EXPECT_EQ(Coins(), 1000);
