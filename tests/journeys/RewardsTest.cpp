@@ -1,10 +1,13 @@
 #include "core/common/GlobalVariables.h"
 #include "core/common/Hierarchy.h"
+#include "core/data/DBManager.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "economy/rewards/draws/PrizeSlots.h"
 #include "economy/rewards/missions/DailyMissionProxy.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
+#include "economy/rewards/paid/MonthCardProxy.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "support/Economy.h"
@@ -124,6 +127,108 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
         EXPECT_FALSE(IsShown("Dialog_Confirm/Description"));
         Quit();
     }
+}
+
+/// A claim that a second copy of the game, on the same save, makes while this one shows it.
+struct ClaimedElsewhere {
+    const char* name;
+    std::function<void()> reach;
+    /// Writes the claim into the save, as the other copy does.
+    std::function<void()> claim;
+    const char* button;
+};
+
+TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
+    constexpr auto month = TableConsts::MonthCardTypes::Month;
+    const std::vector<ClaimedElsewhere> cases{
+        {"daily bonus",
+         [] {
+             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+             archive.DrawTime.clear();
+             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+             OpenDialog(PanelId::Dialog_DailyBonus);
+         },
+         [] {
+             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+             archive.DrawDay(archive.Day + 1, DateTimeStr());
+             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+         },
+         "Dialog_DailyBonus/Buttons/Claim"},
+        {"month card",
+         [this] {
+             Tap("MonthCard");
+             BuyInStore("Inactive/Buy");
+         },
+         [month] {
+             ClientRWTableMonthCard card = GetProxy<MonthCardProxy>()->GetArchive(month).value();
+             ++card.DrawCount;
+             card.DrawTimeDate = DateTimeStr();
+             GetProxy<MonthCardProxy>()->SaveArchive(card);
+         },
+         "Dialog_MonthCard/Claim"},
+        {"mission",
+         [this] {
+             GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
+             Tap("Missions");
+         },
+         [] {
+             ClientRWTableDailyMission chain = GetProxy<DailyMissionProxy>()->GetMissionRW("30000001").value();
+             chain.DrawSubId = chain.HandlingSubId++;
+             SaveDB().Update(chain);
+         },
+         "30000001/Claim"},
+        {"playtime",
+         [this] {
+             Settings().TodayOnlineSec = 3600;
+             Tap("OnlineBonus");
+         },
+         [] {
+             ClientRWTableOnlineBonus archive = GetProxy<OnlineBonusProxy>()->GetArchive();
+             archive.DrawProgress(archive.Day, 1);
+             GetProxy<OnlineBonusProxy>()->SaveArchive(archive);
+         },
+         "Step1/Claim"},
+    };
+    for (const ClaimedElsewhere& claimed : cases) {
+        SCOPED_TRACE(claimed.name);
+        StartWith(0);
+        claimed.reach();
+        Gained();
+        claimed.claim();
+        Tap(claimed.button);
+        RunFor(1s);
+        EXPECT_EQ(Gained(), Purse{});
+        EXPECT_FALSE(IsShown("Dialog_Confirm/Description"));
+        Quit();
+    }
+}
+
+TEST_F(Rewards, AClockThatWasOnceAYearAheadOpensTheDailyRewardsOnTheNextTrueDay) {
+    constexpr std::chrono::seconds year = 365 * 24h;
+    const auto claimBoth = [this] {
+        Tap("Dialog_DailyBonus/Buttons/Claim");
+        EXPECT_NE(Gained(), Purse{});
+        Tap("Dialog_DailyBonus/Close");
+        Tap("MonthCard");
+        TapAndConfirm("Dialog_MonthCard/Claim");
+        EXPECT_EQ(Gained(), (Purse{.coins = 200, .hints = 1}));
+    };
+    StartWith(0);
+    Tap("MonthCard");
+    BuyInStore("Inactive/Buy");
+    TapAndConfirm("Dialog_MonthCard/Claim");
+    Gained();
+
+    ComeBackWithoutClaiming(year);
+    claimBoth();
+
+    ComeBackWithoutClaiming(-year + 1h);
+    EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
+    Tap("MonthCard");
+    EXPECT_FALSE(IsShown("Dialog_MonthCard/Claim"));
+
+    ComeBackWithoutClaiming(24h);
+    claimBoth();
 }
 
 TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {

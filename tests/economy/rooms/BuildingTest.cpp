@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/common/GameTime.h"
 #include "core/data/DBManager.h"
 #include "economy/rooms/BuildingFurniture.h"
 #include "economy/rooms/BuildingRoom.h"
@@ -81,6 +82,18 @@ TEST_F(Rooms, TheCountDownAndItsPriceFollowTheDeviceClock) {
     leave(-500);
     EXPECT_TRUE(IsFinished("Toys"));
     EXPECT_FALSE(IsShown("Badges/Time"));
+}
+
+TEST_F(Rooms, ABuildStartedWhileTheClockWasAheadGoesOnFromNow) {
+    EnterRooms(*this, [] { SavePiece(Cottage, "Bed", false); });
+    Quit();
+    now -= 30 * 24h;
+    EnterRooms(*this);
+    const int time = Building().GetFurnitureRO(Cottage, "Bed")->Time;
+    EXPECT_LE(Building().GetFurnitureRW(Cottage, "Bed")->StartTime, PhoneSec());
+    AdvanceClock(std::chrono::seconds(time));
+    RunFrames(2);
+    EXPECT_TRUE(IsFinished("Bed"));
 }
 
 TEST_F(Rooms, APressThatOutlastsTheBuildCostsNothing) {
