@@ -84,8 +84,7 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
              Tap("FirstCharge");
          },
          "UPDATE", "ClientRWTableRechargeBonus", "Tiers/Claim"},
-        {"savings bought", 400, [this] { Tap("Rebate"); }, "UPDATE", "ClientRWTableRebate",
-         "Dialog_Rebate/Buy"},
+        {"savings bought", 400, [this] { Tap("Rebate"); }, "UPDATE", "ClientRWTableRebate", "Dialog_Rebate/Buy"},
         {"chest", 0,
          [this] {
              Tap("Chest");
@@ -100,8 +99,7 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
              openInLevel(PanelId::Dialog_GoldHintAD)();
          },
          "UPDATE", "ClientRWTableAccount", "Dialog_GoldHintAD/Claim"},
-        {"skin bought", 400, [this] { Tap("Skins"); }, "INSERT", "ClientRWTableWareHouse",
-         "202_40200002/Buy"},
+        {"skin bought", 400, [this] { Tap("Skins"); }, "INSERT", "ClientRWTableWareHouse", "202_40200002/Buy"},
         // Last, as the store offers the order again at the next start.
         {"store purchase", 0,
          [this] {
@@ -119,7 +117,8 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
         Tap(refused.button);
         RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
         ExpectError("refused");
-        EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+        EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
+                  ToolLang::GetMsg("LANG_Data_NotSaved"));
         Tap("Dialog_Confirm/Ok");
         RunFor(1s);
         EXPECT_EQ(Gained(), Purse{});

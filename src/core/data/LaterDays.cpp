@@ -18,11 +18,10 @@ struct StoredDay {
 };
 
 /// Days in `DayFormat`, compared with `DateTimeStr`.
-constexpr std::array Days{StoredDay{"ClientRWTableDailyBonus", "DrawTime"},
-                          StoredDay{"ClientRWTableMonthCard", "DrawTimeDate"},
-                          StoredDay{"ClientRWTableDailyMission", "StartTime"},
-                          StoredDay{"ClientRWTableOnlineBonus", "StartDate"},
-                          StoredDay{"ClientRWTableAccount", "CampaignDateTime"}};
+constexpr std::array Days{
+    StoredDay{"ClientRWTableDailyBonus", "DrawTime"}, StoredDay{"ClientRWTableMonthCard", "DrawTimeDate"},
+    StoredDay{"ClientRWTableDailyMission", "StartTime"}, StoredDay{"ClientRWTableOnlineBonus", "StartDate"},
+    StoredDay{"ClientRWTableAccount", "CampaignDateTime"}};
 
 /// Seconds, compared with the clock that each feature reads.
 struct StoredMoment {

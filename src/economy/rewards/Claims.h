@@ -14,8 +14,8 @@ enum class Written { Done, NotAllowed, NotSaved };
 Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::function<bool()>& write);
 
 /// Pays a claim as `WriteWhileAllowed` does: `isStillAllowed` reads the claim's row and says whether it still allows
-/// the claim, then `markAsClaimed` writes it claimed and the rewards are granted. Plays its sound; a claim that could not be written tells the player so.
-/// False when nothing was paid.
+/// the claim, then `markAsClaimed` writes it claimed and the rewards are granted. Plays its sound; a claim that could
+/// not be written tells the player so. False when nothing was paid.
 bool Claim(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
            const std::function<bool()>& markAsClaimed);
 /// The same, and tells the player of the reward.

@@ -85,8 +85,9 @@ void WidgetSkinListItem::OnBtnBuyClick() {
         return;
     }
     constexpr auto reason = AccountProxy::Reason::Exchange;
-    const Written result = WriteWhileAllowed(
-        isOnSale, [&] { return account.CostItem(offer.PriceType, offer.Price, reason) && account.AddItem(offer, reason); });
+    const Written result = WriteWhileAllowed(isOnSale, [&] {
+        return account.CostItem(offer.PriceType, offer.Price, reason) && account.AddItem(offer, reason);
+    });
     if (result == Written::Done) {
         Audio::Play("Reward");
     } else if (result == Written::NotSaved) {

@@ -109,7 +109,8 @@ void DailyBonusProxy::DrawReward(bool isDouble, const ClientRWTableDailyBonus& r
     for (RewardSlot& reward : rewards) {
         reward.amount *= isDouble ? 2 : 1;
     }
-    if (Claim(rewards, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(archive); })) {
+    if (Claim(
+            rewards, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(archive); })) {
         SendAction(AppActionId::DAILY_BONUS_CHANGED);
     }
 }

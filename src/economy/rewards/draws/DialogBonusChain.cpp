@@ -68,7 +68,8 @@ void DialogBonusChain::AdsResultShowTip(const AdsItemBase& ad) {
 
 void DialogBonusChain::OnBtnClaimClick() {
     // A chain lives only in this dialog, so there is nothing to mark in the save.
-    IsClaimed = Claim({{TableConsts::Item_Id_Coin, GetBonusCoin()}}, [] { return true; }, [] { return true; });
+    IsClaimed = Claim(
+        {{TableConsts::Item_Id_Coin, GetBonusCoin()}}, [] { return true; }, [] { return true; });
     Refresh();
     // A chain that could not be paid stays, with what its ads have earned, for another try.
     if (IsClaimed) {

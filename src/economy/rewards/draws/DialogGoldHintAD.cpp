@@ -57,8 +57,8 @@ void DialogGoldHintAD::OnBtnClaimClick() {
         const auto stored = account.Account();
         return stored && stored->GoldHintWatchAD >= Settings().GoldHintWatchADCount;
     };
-    const bool isClaimed = Claim({{TableConsts::Item_Id_GoldHint, 1}}, isCharged,
-                                 [&account] { return account.CostGoldHintWatchTimes(); });
+    const bool isClaimed =
+        Claim({{TableConsts::Item_Id_GoldHint, 1}}, isCharged, [&account] { return account.CostGoldHintWatchTimes(); });
     Refresh();
     // The charge stays for another try when the claim could not be written.
     if (isClaimed) {

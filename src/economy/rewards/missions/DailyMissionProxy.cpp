@@ -91,7 +91,8 @@ void DailyMissionProxy::DrawReward(const Chain& shown) {
     chain.DrawSubId = chain.HandlingSubId;
     chain.HandlingSubId = std::min(chain.HandlingSubId + 1, GetMissionCount(chain.Id) - 1);
     const auto mark = [&] { return SaveDB().Update(chain); };
-    if (ClaimWithNotice(step->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
+    if (ClaimWithNotice(
+            step->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
         RrefreshMissionList(true);
     }
 }

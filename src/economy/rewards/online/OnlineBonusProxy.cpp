@@ -93,7 +93,8 @@ void OnlineBonusProxy::DrawReward(const WidgetOnlineBonusData& step) {
     archive.DrawProgress(step.BonusRO->Day, step.Progress);
     const RewardSlots reward{{step.GetReward(), step.GetRewardAmount()}};
     const auto claim = reward.front().IsEmpty() ? Claim : ClaimWithNotice;
-    if (claim(reward, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(archive); })) {
+    if (claim(
+            reward, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(archive); })) {
         SendAction(AppActionId::ONLINE_BONUS_CHANGED);
     }
 }

@@ -80,7 +80,8 @@ void MonthCardProxy::DrawToday(Type type) {
     ++archive.DrawCount;
     archive.DrawTimeDate = DateTimeStr();
     const auto mark = [&] { return SaveArchive(archive); };
-    if (ClaimWithNotice(GetMonthCardRO(type)->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
+    if (ClaimWithNotice(
+            GetMonthCardRO(type)->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
         SendAction(AppActionId::MONTH_CARD_CHANGED);
     }
 }

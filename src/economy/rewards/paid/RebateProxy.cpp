@@ -93,7 +93,8 @@ void RebateProxy::DrawCoin() {
         plan.ReadyTimeSec = GetRealTimeSec();
     }
     const RewardSlots coins{{TableConsts::Item_Id_Coin, std::exchange(plan.RewardAmount, 0)}};
-    if (ClaimWithNotice(coins, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(plan); })) {
+    if (ClaimWithNotice(
+            coins, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(plan); })) {
         SendAction(AppActionId::REBATE_COIN_CHANGED);
     }
 }
