@@ -74,7 +74,8 @@ bool ShopProxy::GrantAndRecord(const ClientROTablePayPoint& payPoint, const std:
         return AddItemWithCampaign(slots[0].itemId, slots[0].amount) &&
                account.AddItem(RewardSlots(slots.begin() + 1, slots.end()), AccountProxy::Reason::Purchase) &&
                account.SaveHistoryRecharge(orderId, GetProxy<CampaignProxy>()->GetCampaignBonus(), payPoint) &&
-               (!isMonthCard || GetProxy<MonthCardProxy>()->BuyMonthCard(TableConsts::MonthCardTypes::Month));
+               (!isMonthCard || GetProxy<MonthCardProxy>()->BuyMonthCard(TableConsts::MonthCardTypes::Month)) &&
+               (!payPoint.IsSubscription() || account.ChangeSubscription(true));
     });
 }
 
