@@ -63,7 +63,9 @@ void WidgetFurnitureState::RefreshTimer() {
     if (!Furniture) {
         return;
     }
-    const int sec = Furniture->CheckBuildTime(PhoneSec());
+    const int now = PhoneSec();
+    Furniture->TakeLaterStartAsNow(now);
+    const int sec = Furniture->CheckBuildTime(now);
     if (sec != PrevSec) {
         OnTimeChanged(sec);
     }

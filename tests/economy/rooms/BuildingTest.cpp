@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "core/common/GameTime.h"
@@ -85,15 +86,27 @@ TEST_F(Rooms, TheCountDownAndItsPriceFollowTheDeviceClock) {
 }
 
 TEST_F(Rooms, ABuildStartedWhileTheClockWasAheadGoesOnFromNow) {
-    EnterRooms(*this, [] { SavePiece(Cottage, "Bed", false); });
-    Quit();
-    now -= 30 * 24h;
-    EnterRooms(*this);
-    const int time = Building().GetFurnitureRO(Cottage, "Bed")->Time;
-    EXPECT_LE(Building().GetFurnitureRW(Cottage, "Bed")->StartTime, PhoneSec());
-    AdvanceClock(std::chrono::seconds(time));
-    RunFrames(2);
-    EXPECT_TRUE(IsFinished("Bed"));
+    using SetBack = std::function<void(std::chrono::seconds)>;
+    const SetBack atRestart = [this](std::chrono::seconds back) {
+        Quit();
+        now -= back;
+        EnterRooms(*this);
+    };
+    const SetBack inTheRoom = [this](std::chrono::seconds back) {
+        now -= back;
+        RunFrames(2);
+    };
+    for (const SetBack& setBack : {atRestart, inTheRoom}) {
+        EnterRooms(*this, [] { SavePiece(Cottage, "Bed", false); });
+        setBack(30 * 24h);
+        const int time = Building().GetFurnitureRO(Cottage, "Bed")->Time;
+        EXPECT_LE(Building().GetFurnitureRW(Cottage, "Bed")->StartTime, PhoneSec());
+        AdvanceClock(std::chrono::seconds(time));
+        RunFrames(2);
+        EXPECT_TRUE(IsFinished("Bed"));
+        SaveDB().Execute("DELETE FROM ClientRWTableBuildFurniture");
+        Quit();
+    }
 }
 
 TEST_F(Rooms, APressThatOutlastsTheBuildCostsNothing) {
