@@ -1,8 +1,13 @@
+#include "core/common/GlobalVariables.h"
 #include "core/common/Hierarchy.h"
+#include "core/data/DBManager.h"
+#include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "economy/rewards/draws/PrizeSlots.h"
 #include "economy/rewards/missions/DailyMissionProxy.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
+#include "economy/rewards/paid/MonthCardProxy.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "support/Economy.h"
@@ -18,7 +23,212 @@ protected:
         EXPECT_EQ(Find(chain + "/Bar/Label").GetComponent<Label>()->Text(), text);
         EXPECT_NEAR(Find(chain + "/Bar").GetComponent<ProgressBar>()->Value(), value, 1e-4f) << chain;
     }
+
+    void ComeBackWithoutClaiming(std::chrono::seconds away) {
+        Quit();
+        now += away;
+        Boot([] { GetProxy<AccountProxy>()->SaveShownSubscription(); });
+    }
 };
+
+/// A grant, a charge or a claim whose write the save refuses.
+struct RefusedCase {
+    const char* name;
+    int coins;
+    /// Gets as far as the button.
+    std::function<void()> reach;
+    const char* operation;
+    const char* table;
+    const char* button;
+    /// What is there for another try; the button itself when empty.
+    const char* retry = "";
+};
+
+TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
+    const auto openInLevel = [this](PanelId dialog) {
+        return [this, dialog] {
+            EnterLevel(2);
+            OpenDialog(dialog);
+        };
+    };
+    const std::vector<RefusedCase> cases{
+        {"daily bonus", 0,
+         [] {
+             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+             archive.DrawTime.clear();
+             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+             OpenDialog(PanelId::Dialog_DailyBonus);
+         },
+         "UPDATE", "ClientRWTableAccount", "Dialog_DailyBonus/Buttons/Claim"},
+        {"month card", 0,
+         [this] {
+             Tap("MonthCard");
+             BuyInStore("Inactive/Buy");
+         },
+         "UPDATE", "ClientRWTableMonthCard", "Dialog_MonthCard/Claim"},
+        {"mission", 0,
+         [this] {
+             GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
+             Tap("Missions");
+         },
+         "UPDATE", "ClientRWTableAccount", "30000001/Claim"},
+        {"playtime", 0,
+         [this] {
+             Settings().TodayOnlineSec = 3600;
+             Tap("OnlineBonus");
+         },
+         "UPDATE", "ClientRWTableOnlineBonus", "Step1/Claim"},
+        {"purchase gift", 0,
+         [this] {
+             GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Recharge = 100000; });
+             Tap("FirstCharge");
+         },
+         "UPDATE", "ClientRWTableRechargeBonus", "Tiers/Claim"},
+        {"savings bought", 400, [this] { Tap("Rebate"); }, "UPDATE", "ClientRWTableRebate", "Dialog_Rebate/Buy"},
+        {"chest", 0,
+         [this] {
+             Tap("Chest");
+             WatchAd();
+         },
+         "UPDATE", "ClientRWTableAccount", "Dialog_BonusChain/Claim"},
+        {"capsule", 0, openInLevel(PanelId::Dialog_Gacha), "UPDATE", "ClientRWTableAccount", "Ready/Spin"},
+        {"gold hint", 0,
+         [openInLevel] {
+             GetProxy<AccountProxy>()->ChangeAccount(
+                 [](ClientRWTableAccount& account) { account.GoldHintWatchAD = Settings().GoldHintWatchADCount; });
+             openInLevel(PanelId::Dialog_GoldHintAD)();
+         },
+         "UPDATE", "ClientRWTableAccount", "Dialog_GoldHintAD/Claim"},
+        {"skin bought", 400, [this] { Tap("Skins"); }, "INSERT", "ClientRWTableWareHouse", "202_40200002/Buy"},
+        // Last, as the store offers the order again at the next start.
+        {"store purchase", 0,
+         [this] {
+             Tap("Window_Login/Shop");
+             Tap("Starter/Buy");
+         },
+         "INSERT", "ClientRWTableHistoryRecharge", "StoreSheet/Buy", "Starter/Buy"},
+    };
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        StartWith(refused.coins);
+        refused.reach();
+        Gained();
+        RefuseEvery(refused.operation, refused.table);
+        Tap(refused.button);
+        RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
+        ExpectError("refused");
+        EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
+                  ToolLang::GetMsg("LANG_Data_NotSaved"));
+        Tap("Dialog_Confirm/Ok");
+        RunFor(1s);
+        EXPECT_EQ(Gained(), Purse{});
+        EXPECT_TRUE(IsShown(*refused.retry ? refused.retry : refused.button));
+        EXPECT_FALSE(IsShown("Dialog_Confirm/Description"));
+        Quit();
+    }
+}
+
+/// A claim that a second copy of the game, on the same save, makes while this one shows it.
+struct ClaimedElsewhere {
+    const char* name;
+    std::function<void()> reach;
+    /// Writes the claim into the save, as the other copy does.
+    std::function<void()> claim;
+    const char* button;
+};
+
+TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
+    constexpr auto month = TableConsts::MonthCardTypes::Month;
+    const std::vector<ClaimedElsewhere> cases{
+        {"daily bonus",
+         [] {
+             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+             archive.DrawTime.clear();
+             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+             OpenDialog(PanelId::Dialog_DailyBonus);
+         },
+         [] {
+             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+             archive.DrawDay(archive.Day + 1, DateTimeStr());
+             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+         },
+         "Dialog_DailyBonus/Buttons/Claim"},
+        {"month card",
+         [this] {
+             Tap("MonthCard");
+             BuyInStore("Inactive/Buy");
+         },
+         [month] {
+             ClientRWTableMonthCard card = GetProxy<MonthCardProxy>()->GetArchive(month).value();
+             ++card.DrawCount;
+             card.DrawTimeDate = DateTimeStr();
+             GetProxy<MonthCardProxy>()->SaveArchive(card);
+         },
+         "Dialog_MonthCard/Claim"},
+        {"mission",
+         [this] {
+             GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
+             Tap("Missions");
+         },
+         [] {
+             ClientRWTableDailyMission chain = GetProxy<DailyMissionProxy>()->GetMissionRW("30000001").value();
+             chain.DrawSubId = chain.HandlingSubId++;
+             SaveDB().Update(chain);
+         },
+         "30000001/Claim"},
+        {"playtime",
+         [this] {
+             Settings().TodayOnlineSec = 3600;
+             Tap("OnlineBonus");
+         },
+         [] {
+             ClientRWTableOnlineBonus archive = GetProxy<OnlineBonusProxy>()->GetArchive();
+             archive.DrawProgress(archive.Day, 1);
+             GetProxy<OnlineBonusProxy>()->SaveArchive(archive);
+         },
+         "Step1/Claim"},
+    };
+    for (const ClaimedElsewhere& claimed : cases) {
+        SCOPED_TRACE(claimed.name);
+        StartWith(0);
+        claimed.reach();
+        Gained();
+        claimed.claim();
+        Tap(claimed.button);
+        RunFor(1s);
+        EXPECT_EQ(Gained(), Purse{});
+        EXPECT_FALSE(IsShown("Dialog_Confirm/Description"));
+        Quit();
+    }
+}
+
+TEST_F(Rewards, AClockThatWasOnceAYearAheadOpensTheDailyRewardsOnTheNextTrueDay) {
+    constexpr std::chrono::seconds year = 365 * 24h;
+    const auto claimBoth = [this] {
+        Tap("Dialog_DailyBonus/Buttons/Claim");
+        EXPECT_NE(Gained(), Purse{});
+        Tap("Dialog_DailyBonus/Close");
+        Tap("MonthCard");
+        TapAndConfirm("Dialog_MonthCard/Claim");
+        EXPECT_EQ(Gained(), (Purse{.coins = 200, .hints = 1}));
+    };
+    StartWith(0);
+    Tap("MonthCard");
+    BuyInStore("Inactive/Buy");
+    TapAndConfirm("Dialog_MonthCard/Claim");
+    Gained();
+
+    ComeBackWithoutClaiming(year);
+    claimBoth();
+
+    ComeBackWithoutClaiming(-year + 1h);
+    EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
+    Tap("MonthCard");
+    EXPECT_FALSE(IsShown("Dialog_MonthCard/Claim"));
+
+    ComeBackWithoutClaiming(24h);
+    claimBoth();
+}
 
 TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
     const auto comeBack = [this](std::chrono::seconds away) {

@@ -102,6 +102,25 @@ TEST_F(Shopping, ASubscriptionShowsItsNoticePaysDailyAndRunsOut) {
     EXPECT_FALSE(Account().IsSubscriptionBool());
 }
 
+TEST_F(Shopping, ASubscriptionThatCannotBeRecordedBeginsOnlyWithItsOrder) {
+    StartWith(0);
+    OpenDialog(PanelId::Dialog_Subscription2);
+    RefuseEvery("INSERT", "ClientRWTableHistoryRecharge");
+    Tap("Dialog_Subscription2/Week");
+    Tap("Dialog_Subscription2/Join");
+    Tap("StoreSheet/Buy");
+    ExpectError("refused");
+    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    Tap("Dialog_Confirm/Ok");
+    EXPECT_EQ(Gained(), Purse{});
+    EXPECT_FALSE(Account().IsSubscriptionBool());
+
+    ComeBackAfter(1s);
+    RunFor(2s);
+    EXPECT_TRUE(Account().IsSubscriptionBool());
+    EXPECT_EQ(GetProxy<AccountProxy>()->GetRecharges().size(), 1);
+}
+
 TEST_F(Shopping, TheSubscriptionOfferDismissedForTodayWaitsADay) {
     StartWith(0);
     Restart(9h);

@@ -1,6 +1,7 @@
 #include "core/app/DataProxyManager.h"
 
 #include "core/account/AccountProxy.h"
+#include "core/data/LaterDays.h"
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIResProxy.h"
 #include "economy/chapters/DLCProxy.h"
@@ -30,6 +31,7 @@ namespace VeskGame {
 
 void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
+    TakeLaterDaysAsToday();
     RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
     RegisterProxy(std::make_unique<RechargeProxy>());

@@ -2,22 +2,37 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
-#include "core/data/DBManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
 #include "runtime/system/Audio.h"
 
 namespace VeskGame {
 
-bool Claim(const RewardSlots& rewards, const std::function<bool()>& markAsClaimed) {
-    const bool isClaimed = SaveDB().Transaction(
-        [&] { return markAsClaimed() && GetProxy<AccountProxy>()->AddItem(rewards, AccountProxy::Reason::Reward); });
-    Audio::Play(isClaimed ? "Reward" : "Deny");
-    return isClaimed;
+Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::function<bool()>& write) {
+    bool isStillAllowed = true;
+    const bool isWritten = SaveDB().Transaction([&] {
+        isStillAllowed = isAllowed();
+        return isStillAllowed && write();
+    });
+    return isWritten ? Written::Done : isStillAllowed ? Written::NotSaved : Written::NotAllowed;
 }
 
-bool ClaimWithNotice(const RewardSlots& rewards, const std::function<bool()>& markAsClaimed) {
-    const bool isClaimed = Claim(rewards, markAsClaimed);
+bool Claim(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
+           const std::function<bool()>& markAsClaimed) {
+    const Written result = WriteWhileAllowed(isStillAllowed, [&] {
+        return markAsClaimed() && GetProxy<AccountProxy>()->AddItem(rewards, AccountProxy::Reason::Reward);
+    });
+    Audio::Play(result == Written::Done ? "Reward" : "Deny");
+    if (result == Written::NotSaved) {
+        ShowNotSavedNotice();
+    }
+    return result == Written::Done;
+}
+
+bool ClaimWithNotice(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
+                     const std::function<bool()>& markAsClaimed) {
+    const bool isClaimed = Claim(rewards, isStillAllowed, markAsClaimed);
     if (isClaimed) {
         ShowNotice(ToolLang::GetMsg(ToolLang::LANG_RewardDrawSuc));
     }

@@ -2,13 +2,30 @@
 
 #include <functional>
 
+#include "core/data/DBManager.h"
 #include "core/data/tables/RewardSlot.h"
 
 namespace VeskGame {
 
-/// Marks a reward as claimed and grants it, in one transaction, and plays its sound. False when neither happened.
-bool Claim(const RewardSlots& rewards, const std::function<bool()>& markAsClaimed);
-/// The same, and tells the player.
-bool ClaimWithNotice(const RewardSlots& rewards, const std::function<bool()>& markAsClaimed);
+/// What became of a step that pays, charges or claims.
+enum class Written { Done, NotAllowed, NotSaved };
+/// Runs `write` in one transaction, while `isAllowed`, read afresh inside it, still holds: the state that allowed the
+/// step may have changed since it was shown, here or in a second copy of the game.
+Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::function<bool()>& write);
+
+/// Pays a claim as `WriteWhileAllowed` does: `isStillAllowed` reads the claim's row and says whether it still allows
+/// the claim, then `markAsClaimed` writes it claimed and the rewards are granted. Plays its sound; a claim that could
+/// not be written tells the player so. False when nothing was paid.
+bool Claim(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
+           const std::function<bool()>& markAsClaimed);
+/// The same, and tells the player of the reward.
+bool ClaimWithNotice(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
+                     const std::function<bool()>& markAsClaimed);
+
+/// Whether the stored row is still the one that was read, so that what was worked out from it still holds.
+template <class Row>
+bool IsUnchanged(const Row& read) {
+    return SaveDB().Table<Row>().Where(&Row::Id, read.Id).First() == read;
+}
 
 }  // namespace VeskGame

@@ -52,6 +52,15 @@ int BuildingFurniture::CheckBuildTime(int nowSec) const {
     return std::max(0, DataRO.Time + (DataRW.StartTime - nowSec));
 }
 
+void BuildingFurniture::TakeLaterStartAsNow(int nowSec) {
+    if (DataRW.StartTime <= nowSec) {
+        return;
+    }
+    // Kept in the room even when the save refuses it: the next start takes the stored start as now again.
+    DataRW.StartTime = nowSec;
+    GetProxy<BuildingProxy>()->UpdateFurnitureArchive(DataRW);
+}
+
 bool BuildingFurniture::FurnitureBuildDone() {
     ClientRWTableBuildFurniture finished = DataRW;
     finished.IsDone = 1;

@@ -91,7 +91,7 @@ void WidgetFurnitureListItem::OnBtnBuildByLevelClick() {
     }
     // A copy, because the purchase gives this item another row.
     const ClientROTableBuildFurniture offer = GetItemData()->ItemRO;
-    building.BuyFurniture(offer);
+    RecordBuilding([&] { return building.BuyFurniture(offer); });
 }
 
 void WidgetFurnitureListItem::OnBtnBuildByPriceClick() {

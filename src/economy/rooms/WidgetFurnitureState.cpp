@@ -63,7 +63,9 @@ void WidgetFurnitureState::RefreshTimer() {
     if (!Furniture) {
         return;
     }
-    const int sec = Furniture->CheckBuildTime(PhoneSec());
+    const int now = PhoneSec();
+    Furniture->TakeLaterStartAsNow(now);
+    const int sec = Furniture->CheckBuildTime(now);
     if (sec != PrevSec) {
         OnTimeChanged(sec);
     }
@@ -108,7 +110,7 @@ void WidgetFurnitureState::OnTimeChanged(int sec) {
 // Tries once. When the save cannot be written, the free button stays for another try.
 void WidgetFurnitureState::OnTimeOut() {
     hasTimedOut = true;
-    FurnitureBuildDone();
+    RecordBuilding([this] { return FurnitureBuildDone(); });
 }
 
 bool WidgetFurnitureState::FurnitureBuildDone() {
@@ -132,7 +134,7 @@ void WidgetFurnitureState::OnBtnSpeedUpPriceClick() {
 
 void WidgetFurnitureState::OnBtnSpeedUpFreeClick() {
     Log::Info("免费加速建造 {}", SpeedUpSec);
-    FurnitureBuildDone();
+    RecordBuilding([this] { return FurnitureBuildDone(); });
 }
 
 }  // namespace VeskGame

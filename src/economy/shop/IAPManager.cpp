@@ -94,9 +94,6 @@ void IAPManager::PrintInfo() const {
 
 void IAPManager::ProcessPurchase(const StoreProduct& product) {
     Log::Info("内购支付完成={} {}", product.definition.id, product.definition.storeSpecificId);
-    if (product.definition.type == ProductType::Subscription) {
-        GetProxy<AccountProxy>()->ChangeSubscription(store->HasActiveSubscription());
-    }
     if (GetProxy<ShopProxy>()->OnPayDone(true, product.definition.id, product.transactionId)) {
         store->Finish(product.transactionId);
     }

@@ -4,6 +4,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/ItemIds.h"
 #include "core/data/DBManager.h"
 #include "core/events/MessageBus.h"
@@ -30,12 +31,23 @@ void ShopProxy::Pay(const ClientROTablePayPoint& payPoint) {
 }
 
 bool ShopProxy::OnPayDone(bool isSucc, const std::string& payPointId, const std::string& orderId) {
-    if (isSucc && IsRecorded(orderId)) {
+    const auto payPoint = GetItemByPayPoint(payPointId);
+    bool isNew = true;
+    const bool isGranted = isSucc && payPoint && SaveDB().Transaction([&] {
+        // A purchase that another copy of the game recorded meanwhile is not granted twice.
+        isNew = !IsRecorded(orderId);
+        return isNew && GrantAndRecord(*payPoint, orderId);
+    });
+    if (!isNew) {
         return true;
     }
-    const auto payPoint = GetItemByPayPoint(payPointId);
-    const bool isGranted = isSucc && payPoint && GrantAndRecord(*payPoint, orderId);
-    ShowPurchaseNotice(isGranted);
+    if (isSucc && payPoint && !isGranted) {
+        // The store keeps the purchase open, and offers it again at the next start.
+        Audio::Play("Deny");
+        ShowNotSavedNotice();
+    } else {
+        ShowPurchaseNotice(isGranted);
+    }
     SendAction(AppActionId::PAY_DONE, isGranted);
     return isGranted;
 }
@@ -62,7 +74,8 @@ bool ShopProxy::GrantAndRecord(const ClientROTablePayPoint& payPoint, const std:
         return AddItemWithCampaign(slots[0].itemId, slots[0].amount) &&
                account.AddItem(RewardSlots(slots.begin() + 1, slots.end()), AccountProxy::Reason::Purchase) &&
                account.SaveHistoryRecharge(orderId, GetProxy<CampaignProxy>()->GetCampaignBonus(), payPoint) &&
-               (!isMonthCard || GetProxy<MonthCardProxy>()->BuyMonthCard(TableConsts::MonthCardTypes::Month));
+               (!isMonthCard || GetProxy<MonthCardProxy>()->BuyMonthCard(TableConsts::MonthCardTypes::Month)) &&
+               (!payPoint.IsSubscription() || account.ChangeSubscription(true));
     });
 }
 

@@ -4,11 +4,13 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/DurationTexts.h"
 #include "core/common/GameTime.h"
 #include "core/common/ItemIds.h"
 #include "core/data/DBManager.h"
 #include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/Claims.h"
 #include "economy/shop/ShopProxy.h"
 #include "runtime/base/Saturating.h"
 #include "runtime/graphics/Sprite.h"
@@ -73,10 +75,24 @@ void WidgetSkinListItem::Fill(WidgetShopItemData& row) {
 void WidgetSkinListItem::OnBtnBuyClick() {
     const ClientROTableShop& offer = GetItemData()->ItemRO;
     AccountProxy& account = *GetProxy<AccountProxy>();
+    // A skin that is owned for good, perhaps since this list was drawn, is not sold twice.
+    const auto isOnSale = [&] {
+        const auto owned = GetProxy<WareHouseProxy>()->GetSkin(offer.ItemId);
+        return (!owned || owned->IsRentBool()) && account.isEnough(offer.PriceType, offer.Price);
+    };
+    if (!isOnSale()) {
+        ShowPurchaseNotice(false);
+        return;
+    }
     constexpr auto reason = AccountProxy::Reason::Exchange;
-    if (SaveDB().Transaction(
-            [&] { return account.CostItem(offer.PriceType, offer.Price, reason) && account.AddItem(offer, reason); })) {
+    const Written result = WriteWhileAllowed(isOnSale, [&] {
+        return account.CostItem(offer.PriceType, offer.Price, reason) && account.AddItem(offer, reason);
+    });
+    if (result == Written::Done) {
         Audio::Play("Reward");
+    } else if (result == Written::NotSaved) {
+        Audio::Play("Deny");
+        ShowNotSavedNotice();
     } else {
         ShowPurchaseNotice(false);
     }
@@ -84,7 +100,9 @@ void WidgetSkinListItem::OnBtnBuyClick() {
 
 void WidgetSkinListItem::OnBtnUseClick() {
     WareHouseProxy& wareHouse = *GetProxy<WareHouseProxy>();
-    wareHouse.EquipItem(wareHouse.GetSkin(GetItemData()->ItemRO.ItemId));
+    if (!wareHouse.EquipItem(wareHouse.GetSkin(GetItemData()->ItemRO.ItemId))) {
+        ShowNotSavedNotice();
+    }
 }
 
 }  // namespace VeskGame

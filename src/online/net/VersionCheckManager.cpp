@@ -4,6 +4,7 @@
 
 #include "core/app/DataProxyManager.h"
 #include "core/common/GameTime.h"
+#include "core/data/LaterDays.h"
 #include "core/events/MessageBus.h"
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIController.h"
@@ -64,6 +65,7 @@ void VersionCheckManager::OnCheckVersionRes(const HttpActionItem& slot) {
     reply->PushAds = WithSoundIds(reply->PushAds);
 
     SetServerSec(reply->Time);
+    TakeLaterDaysAsToday();
     GetProxy<AdsProxy>()->SavePushAds(reply->PushAds);
     Downloader::Instance()->Download(reply->PushAds);
     SendAction(AppActionId::PUSH_ADS_CHANGED);

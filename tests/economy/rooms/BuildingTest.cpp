@@ -1,5 +1,7 @@
+#include <functional>
 #include <set>
 
+#include "core/common/GameTime.h"
 #include "core/data/DBManager.h"
 #include "economy/rooms/BuildingFurniture.h"
 #include "economy/rooms/BuildingRoom.h"
@@ -83,6 +85,30 @@ TEST_F(Rooms, TheCountDownAndItsPriceFollowTheDeviceClock) {
     EXPECT_FALSE(IsShown("Badges/Time"));
 }
 
+TEST_F(Rooms, ABuildStartedWhileTheClockWasAheadGoesOnFromNow) {
+    using SetBack = std::function<void(std::chrono::seconds)>;
+    const SetBack atRestart = [this](std::chrono::seconds back) {
+        Quit();
+        now -= back;
+        EnterRooms(*this);
+    };
+    const SetBack inTheRoom = [this](std::chrono::seconds back) {
+        now -= back;
+        RunFrames(2);
+    };
+    for (const SetBack& setBack : {atRestart, inTheRoom}) {
+        EnterRooms(*this, [] { SavePiece(Cottage, "Bed", false); });
+        setBack(30 * 24h);
+        const int time = Building().GetFurnitureRO(Cottage, "Bed")->Time;
+        EXPECT_LE(Building().GetFurnitureRW(Cottage, "Bed")->StartTime, PhoneSec());
+        AdvanceClock(std::chrono::seconds(time));
+        RunFrames(2);
+        EXPECT_TRUE(IsFinished("Bed"));
+        SaveDB().Execute("DELETE FROM ClientRWTableBuildFurniture");
+        Quit();
+    }
+}
+
 TEST_F(Rooms, APressThatOutlastsTheBuildCostsNothing) {
     EnterRooms(*this, [] { SavePiece(Cottage, "Bed", false); });
     RunFor(0.5s);
@@ -115,10 +141,12 @@ TEST_F(Rooms, NothingIsPaidForWhatCannotBeRecorded) {
     Tap("PriceTab");
     Tap(Card("Palm") + "/Buy");
     ExpectError("refused");
+    AcceptNotice("LANG_Data_NotSaved");
     EXPECT_FALSE(IsShown("Room/Palm"));
 
     Tap("Badges/SpeedUp");
     ExpectError("refused");
+    AcceptNotice("LANG_Data_NotSaved");
     EXPECT_TRUE(IsShown("Bed/Site"));
     EXPECT_TRUE(IsShown("Badges/SpeedUp"));
     EXPECT_EQ(Coins(), 1000);

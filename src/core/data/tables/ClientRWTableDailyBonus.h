@@ -31,6 +31,8 @@ struct ClientRWTableDailyBonus {
         AdsDay = day;
     }
 
+    bool operator==(const ClientRWTableDailyBonus&) const = default;
+
     Sql::Row Columns() {
         return {"ClientRWTableDailyBonus",
                 {{"Id", Id, Sql::Key::Primary}, {"Day", Day}, {"AdsDay", AdsDay}, {"DrawTime", DrawTime}}};

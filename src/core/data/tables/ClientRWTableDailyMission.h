@@ -20,6 +20,8 @@ struct ClientRWTableDailyMission {
     bool IsDrawDone() const { return DrawSubId >= HandlingSubId; }
     bool IsDrawEnable(int limitAmount) const { return Amount >= limitAmount && !IsDrawDone(); }
 
+    bool operator==(const ClientRWTableDailyMission&) const = default;
+
     Sql::Row Columns() {
         return {"ClientRWTableDailyMission",
                 {{"Id", Id, Sql::Key::Primary},

@@ -16,6 +16,8 @@ struct ClientRWTableMonthCard {
     int DrawCount = 0;
     std::string DrawTimeDate;
 
+    bool operator==(const ClientRWTableMonthCard&) const = default;
+
     Sql::Row Columns() {
         return {"ClientRWTableMonthCard",
                 {{"Id", Id, Sql::Key::Primary},

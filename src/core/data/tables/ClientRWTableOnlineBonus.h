@@ -30,6 +30,8 @@ struct ClientRWTableOnlineBonus {
     void DrawProgress(int day, int drawProgress);
     bool IsDrawDone(int progress) const;
 
+    bool operator==(const ClientRWTableOnlineBonus&) const = default;
+
     Sql::Row Columns() {
         return {"ClientRWTableOnlineBonus",
                 {{"Id", Id, Sql::Key::Primary},

@@ -18,6 +18,8 @@ struct ClientRWTableRebate {
 
     bool IsRebateBool() const { return IsRebate == 1; }
 
+    bool operator==(const ClientRWTableRebate&) const = default;
+
     Sql::Row Columns() {
         return {"ClientRWTableRebate",
                 {{"Id", Id, Sql::Key::Primary},

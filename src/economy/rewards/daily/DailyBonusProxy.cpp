@@ -78,20 +78,29 @@ int DailyBonusProxy::AddDrawDay(int oldDay) const {
 
 void DailyBonusProxy::DrawReward() {
     RefreshPeriod();
-    ClientRWTableDailyBonus archive = GetArchive();
-    archive.DrawDay(AddDrawDay(archive.Day), DateTimeStr());
-    DrawReward(false, archive);
+    const ClientRWTableDailyBonus read = GetArchive();
+    if (!IsArchiveDayExpire(read)) {
+        return;
+    }
+    ClientRWTableDailyBonus archive = read;
+    archive.DrawDay(AddDrawDay(read.Day), DateTimeStr());
+    DrawReward(false, read, archive);
 }
 
 void DailyBonusProxy::DrawRewardAds() {
     RefreshPeriod();
-    ClientRWTableDailyBonus archive = GetArchive();
-    const bool isOpen = IsArchiveDayExpire(archive);
-    archive.DrawAdsDay(isOpen ? AddDrawDay(archive.Day) : archive.Day, DateTimeStr());
-    DrawReward(isOpen, archive);
+    const ClientRWTableDailyBonus read = GetArchive();
+    const bool isOpen = IsArchiveDayExpire(read);
+    if (!isOpen && !read.IsDrawAdsEnable()) {
+        return;
+    }
+    ClientRWTableDailyBonus archive = read;
+    archive.DrawAdsDay(isOpen ? AddDrawDay(read.Day) : read.Day, DateTimeStr());
+    DrawReward(isOpen, read, archive);
 }
 
-void DailyBonusProxy::DrawReward(bool isDouble, const ClientRWTableDailyBonus& archive) {
+void DailyBonusProxy::DrawReward(bool isDouble, const ClientRWTableDailyBonus& read,
+                                 const ClientRWTableDailyBonus& archive) {
     const auto day = GetBonusByDay(archive.Day);
     if (!day) {
         return;
@@ -100,7 +109,8 @@ void DailyBonusProxy::DrawReward(bool isDouble, const ClientRWTableDailyBonus& a
     for (RewardSlot& reward : rewards) {
         reward.amount *= isDouble ? 2 : 1;
     }
-    if (Claim(rewards, [&] { return SaveArchive(archive); })) {
+    if (Claim(
+            rewards, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(archive); })) {
         SendAction(AppActionId::DAILY_BONUS_CHANGED);
     }
 }

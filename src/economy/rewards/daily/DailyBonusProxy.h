@@ -31,8 +31,8 @@ public:
     void DrawRewardAds();
 
 private:
-    /// Saves the archive, and grants the rewards of its day.
-    void DrawReward(bool isDouble, const ClientRWTableDailyBonus& archive);
+    /// Saves the archive, and grants the rewards of its day, while the stored archive is still the one read.
+    void DrawReward(bool isDouble, const ClientRWTableDailyBonus& read, const ClientRWTableDailyBonus& archive);
 };
 
 }  // namespace VeskGame

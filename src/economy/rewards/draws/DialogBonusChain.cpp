@@ -68,9 +68,13 @@ void DialogBonusChain::AdsResultShowTip(const AdsItemBase& ad) {
 
 void DialogBonusChain::OnBtnClaimClick() {
     // A chain lives only in this dialog, so there is nothing to mark in the save.
-    IsClaimed = Claim({{TableConsts::Item_Id_Coin, GetBonusCoin()}}, [] { return true; });
+    IsClaimed = Claim(
+        {{TableConsts::Item_Id_Coin, GetBonusCoin()}}, [] { return true; }, [] { return true; });
     Refresh();
-    BackToPrevPanel();
+    // A chain that could not be paid stays, with what its ads have earned, for another try.
+    if (IsClaimed) {
+        BackToPrevPanel();
+    }
 }
 
 }  // namespace VeskGame

@@ -52,9 +52,18 @@ void DialogGoldHintAD::AdsResultPower(const AdsItemBase& ad) {
 }
 
 void DialogGoldHintAD::OnBtnClaimClick() {
-    Claim({{TableConsts::Item_Id_GoldHint, 1}}, [] { return GetProxy<AccountProxy>()->CostGoldHintWatchTimes(); });
+    AccountProxy& account = *GetProxy<AccountProxy>();
+    const auto isCharged = [&account] {
+        const auto stored = account.Account();
+        return stored && stored->GoldHintWatchAD >= Settings().GoldHintWatchADCount;
+    };
+    const bool isClaimed =
+        Claim({{TableConsts::Item_Id_GoldHint, 1}}, isCharged, [&account] { return account.CostGoldHintWatchTimes(); });
     Refresh();
-    BackToPrevPanel();
+    // The charge stays for another try when the claim could not be written.
+    if (isClaimed) {
+        BackToPrevPanel();
+    }
 }
 
 }  // namespace VeskGame

@@ -5,6 +5,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/GlobalVariables.h"
 #include "core/common/ItemIds.h"
 #include "core/ui/Fades.h"
@@ -77,9 +78,15 @@ void SpinDialog::Reset() {
 }
 
 void SpinDialog::OnSpinFinished() {
+    if (!DrawReward()) {
+        // Nothing was won, so the spin may be tried again.
+        SpinDialog::Reset();
+        Refresh();
+        ShowNotSavedNotice();
+        return;
+    }
     SetState(SpinStates::RotateDone);
     Refresh();
-    DrawReward();
 }
 
 void SpinDialog::SetState(SpinStates next) {
@@ -118,12 +125,12 @@ void SpinDialog::Spin() {
     }
 }
 
-void SpinDialog::DrawReward() {
-    if (CurrentItem) {
-        GetProxy<AccountProxy>()->AddItem(CurrentItem->itemId, GetRewardAmount(), AccountProxy::Reason::Reward);
-    } else {
+bool SpinDialog::DrawReward() {
+    if (!CurrentItem) {
         Log::Info("{}没有奖品可领取", words.prize);
+        return true;
     }
+    return GetProxy<AccountProxy>()->AddItem(CurrentItem->itemId, GetRewardAmount(), AccountProxy::Reason::Reward);
 }
 
 void SpinDialog::OnBtnAgainClick() {

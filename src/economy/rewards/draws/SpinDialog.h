@@ -47,7 +47,8 @@ private:
     void SetState(SpinStates next);
     void RefreshUI();
     void Spin();
-    void DrawReward();
+    /// False when the prize could not be written.
+    bool DrawReward();
     void OnBtnAgainClick();
     void AdsResultShowTip(const AdsItemBase& ad);
 

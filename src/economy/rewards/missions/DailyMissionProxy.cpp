@@ -81,14 +81,18 @@ void DailyMissionProxy::RrefreshMissionList(bool isSendAction) {
     }
 }
 
-void DailyMissionProxy::DrawReward(Chain chain) {
-    const auto step = GetMissionRO(chain.Id, chain.HandlingSubId);
-    if (!step) {
+void DailyMissionProxy::DrawReward(const Chain& shown) {
+    const auto read = GetMissionRW(shown.Id);
+    const auto step = read ? GetMissionRO(read->Id, read->HandlingSubId) : std::nullopt;
+    if (!step || !read->IsDrawEnable(step->Ar) || IsExpired(*read)) {
         return;
     }
+    Chain chain = *read;
     chain.DrawSubId = chain.HandlingSubId;
     chain.HandlingSubId = std::min(chain.HandlingSubId + 1, GetMissionCount(chain.Id) - 1);
-    if (ClaimWithNotice(step->Rewards(), [&] { return SaveDB().Update(chain); })) {
+    const auto mark = [&] { return SaveDB().Update(chain); };
+    if (ClaimWithNotice(
+            step->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
         RrefreshMissionList(true);
     }
 }

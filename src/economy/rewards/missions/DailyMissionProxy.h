@@ -28,7 +28,8 @@ public:
     bool IsAnyDrawEnable() const;
 
     void RrefreshMissionList(bool isSendAction);
-    void DrawReward(ClientRWTableDailyMission chain);
+    /// Claims the present step of the chain as it is stored now, whatever `shown` still says of it.
+    void DrawReward(const ClientRWTableDailyMission& shown);
 
     /// These add to today's progress, as part of the transaction that they are called in.
     void Progress(const std::string& missionId, int amount);

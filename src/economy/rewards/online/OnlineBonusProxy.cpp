@@ -85,14 +85,16 @@ bool OnlineBonusProxy::IsDrawEnable(const WidgetOnlineBonusData& step) {
 }
 
 void OnlineBonusProxy::DrawReward(const WidgetOnlineBonusData& step) {
-    if (!step.BonusRO) {
+    const ClientRWTableOnlineBonus read = GetArchive();
+    if (!step.BonusRO || step.BonusRO->Day != read.Day || !IsDrawEnable(step)) {
         return;
     }
-    ClientRWTableOnlineBonus archive = GetArchive();
+    ClientRWTableOnlineBonus archive = read;
     archive.DrawProgress(step.BonusRO->Day, step.Progress);
     const RewardSlots reward{{step.GetReward(), step.GetRewardAmount()}};
     const auto claim = reward.front().IsEmpty() ? Claim : ClaimWithNotice;
-    if (claim(reward, [&] { return SaveArchive(archive); })) {
+    if (claim(
+            reward, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(archive); })) {
         SendAction(AppActionId::ONLINE_BONUS_CHANGED);
     }
 }

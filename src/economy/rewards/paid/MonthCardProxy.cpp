@@ -72,13 +72,16 @@ bool MonthCardProxy::BuyMonthCard(Type type) {
 }
 
 void MonthCardProxy::DrawToday(Type type) {
-    auto archive = GetArchive(type);
-    if (!archive) {
+    const auto read = GetArchive(type);
+    if (!read || !IsDrawEnable(type)) {
         return;
     }
-    ++archive->DrawCount;
-    archive->DrawTimeDate = DateTimeStr();
-    if (ClaimWithNotice(GetMonthCardRO(type)->Rewards(), [&] { return SaveArchive(*archive); })) {
+    Archive archive = *read;
+    ++archive.DrawCount;
+    archive.DrawTimeDate = DateTimeStr();
+    const auto mark = [&] { return SaveArchive(archive); };
+    if (ClaimWithNotice(
+            GetMonthCardRO(type)->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
         SendAction(AppActionId::MONTH_CARD_CHANGED);
     }
 }

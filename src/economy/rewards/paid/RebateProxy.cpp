@@ -4,6 +4,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
@@ -32,19 +33,27 @@ bool RebateProxy::IsAmountFull() const {
 }
 
 void RebateProxy::BuyRebate() {
-    ClientRWTableRebate plan = RebateData();
+    const ClientRWTableRebate read = RebateData();
+    AccountProxy& account = *GetProxy<AccountProxy>();
+    const int price = Settings().RebateCostCoin;
+    if (!account.isEnough(TableConsts::Item_Id_Coin, price)) {
+        Audio::Play("Deny");
+        return;
+    }
+    ClientRWTableRebate plan = read;
     plan.IsRebate = 1;
     plan.RewardAmount += Settings().RebateCoinAdded;
     plan.ReadyTimeSec = GetRealTimeSec();
-    const bool isBought = SaveDB().Transaction([&] {
-        return GetProxy<AccountProxy>()->CostItem(TableConsts::Item_Id_Coin, Settings().RebateCostCoin,
-                                                  AccountProxy::Reason::ToUseCost) &&
-               SaveArchive(plan);
-    });
-    if (isBought) {
+    const auto isOnOffer = [&] { return IsUnchanged(read) && account.isEnough(TableConsts::Item_Id_Coin, price); };
+    const auto buy = [&] {
+        return account.CostItem(TableConsts::Item_Id_Coin, price, AccountProxy::Reason::ToUseCost) && SaveArchive(plan);
+    };
+    const Written result = WriteWhileAllowed(isOnOffer, buy);
+    if (result == Written::Done) {
         ShowPurchaseNotice(true);
-    } else {
+    } else if (result == Written::NotSaved) {
         Audio::Play("Deny");
+        ShowNotSavedNotice();
     }
 }
 
@@ -75,12 +84,17 @@ void RebateProxy::UpdateSec() {
 }
 
 void RebateProxy::DrawCoin() {
-    ClientRWTableRebate plan = RebateData();
+    const ClientRWTableRebate read = RebateData();
+    if (read.RewardAmount <= 0) {
+        return;
+    }
+    ClientRWTableRebate plan = read;
     if (IsAmountFull()) {
         plan.ReadyTimeSec = GetRealTimeSec();
     }
     const RewardSlots coins{{TableConsts::Item_Id_Coin, std::exchange(plan.RewardAmount, 0)}};
-    if (ClaimWithNotice(coins, [&] { return SaveArchive(plan); })) {
+    if (ClaimWithNotice(
+            coins, [&] { return IsUnchanged(read); }, [&] { return SaveArchive(plan); })) {
         SendAction(AppActionId::REBATE_COIN_CHANGED);
     }
 }

@@ -45,7 +45,12 @@ void WidgetRechargeRewardItem::RefreshBonus() {
 
 void WidgetRechargeRewardItem::OnBtnDrawClick() {
     RechargeProxy& recharge = *GetProxy<RechargeProxy>();
-    ClaimWithNotice(recharge.GetBonusRO(rewardId).value().Rewards(), [&] { return recharge.DrawReward(rewardId); });
+    const auto tier = recharge.GetBonusRO(rewardId);
+    if (!tier) {
+        return;
+    }
+    ClaimWithNotice(
+        tier->Rewards(), [&] { return recharge.IsDrawEnable(*tier); }, [&] { return recharge.DrawReward(rewardId); });
     RefreshBonus();
 }
 
