@@ -16,6 +16,7 @@
 #include "runtime/system/Audio.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -72,10 +73,10 @@ void WidgetFurnitureListItem::Fill(WidgetFurnitureItemData& row) {
     }
     if (isForSale) {
         spritePriceType->SetSpriteName(GetItemPreview(offer.PriceType));
-        labelPriceAmount->SetText(WithThousands(offer.PriceAmount));
+        labelPriceAmount->SetText(NumberText(offer.PriceAmount));
     }
     spriteFurniture->SetSpriteName(offer.Thumb);
-    labelCharm->SetText(WithThousands(offer.Charm));
+    labelCharm->SetText(NumberText(offer.Charm));
 }
 
 void WidgetFurnitureListItem::OnBtnBuildByLevelClick() {

@@ -18,6 +18,7 @@
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -101,7 +102,7 @@ void WidgetFurnitureState::OnTimeChanged(int sec) {
     if (!isFree) {
         const int startedMinutes = (sec - SpeedUpSec) / 60 + 1;
         SpeedUpPrice = GlobalVariables::Instance()->BuildingSpeedUpCoinPerMinute * startedMinutes;
-        labelSpeedUpPrice->SetText(WithThousands(SpeedUpPrice));
+        labelSpeedUpPrice->SetText(NumberText(SpeedUpPrice));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "economy/shop/WidgetSkinListItem.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/Label.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -51,7 +52,7 @@ void PanelSkin::RefreshList(WidgetSkinList& list) {
 }
 
 void PanelSkin::RefreshStars() {
-    SetText(labelStarBalance, WithThousands(GetProxy<AccountProxy>()->Account().value().Star));
+    SetText(labelStarBalance, NumberText(GetProxy<AccountProxy>()->Account().value().Star));
 }
 
 void PanelSkin::OnSkinChanged(const Message& message) {

@@ -24,6 +24,7 @@
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {
@@ -123,7 +124,7 @@ void PanelBattle::UpdateTimeProgress(float costTimeRate) {
 
 void PanelBattle::RefreshSkipLevel() {
     SetActive(goBtnSkip, Battle().ModeTip->IsInTip);
-    SetText(labelSkipPrice, fmt::format("-{}", Settings().LevelSkipPrice));
+    SetText(labelSkipPrice, "-" + NumberText(Settings().LevelSkipPrice));
 }
 
 void PanelBattle::RefreshTip() {

@@ -20,6 +20,7 @@
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {
@@ -101,7 +102,7 @@ void PanelGameWin::RefreshDLC() {
     const int need = Settings().UnlockNeedStarDLC;
     goBtnDLC->SetActive(won >= need);
     goDLCStar->SetActive(won < need);
-    labelDLCStar->SetText(fmt::format("{}/{}", won, need));
+    labelDLCStar->SetText(NumberText(won) + "/" + NumberText(need));
 }
 
 void PanelGameWin::RefreshUserLevel() {

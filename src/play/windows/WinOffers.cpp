@@ -23,6 +23,7 @@
 #include "runtime/system/Clipboard.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {
@@ -82,7 +83,7 @@ void WinOffers::OfferSkin() {
     CurrentSkin = GetProxy<SkinProxy>()->GetRandomSkinLocked();
     if (CurrentSkin) {
         spriteSkin->SetSpriteName(CurrentSkin->ItemId);
-        SetText(labelSkinPrice, WithThousands(CurrentSkin->Price));
+        SetText(labelSkinPrice, NumberText(CurrentSkin->Price));
     } else {
         CurrentAdRewardBtn = goGachaBtnRoot;
     }

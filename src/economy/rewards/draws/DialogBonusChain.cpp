@@ -12,6 +12,7 @@
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -43,7 +44,7 @@ void DialogBonusChain::Reset() {
 }
 
 void DialogBonusChain::RefreshUI() {
-    labelCoin->SetText(std::to_string(GetBonusCoin()));
+    labelCoin->SetText(NumberText(GetBonusCoin()));
     progressCoin->SetValue(static_cast<float>(CurrTimes + 1) / (MaxTimes + 1));
     goBtnDouble->SetActive(CurrTimes < MaxTimes &&
                            GetProxy<AdsProxy>()->IsEnablePopupAds(AdsProxy::PlaceTypes::Reward));

@@ -11,6 +11,7 @@
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -33,7 +34,7 @@ void DialogGoldHintAD::OnBegin() {
 void DialogGoldHintAD::RefreshUI() {
     const int need = Settings().GoldHintWatchADCount;
     const int have = GetProxy<AccountProxy>()->Account().value().GoldHintWatchAD;
-    labelPower->SetText(fmt::format("{}/{}", have, need));
+    labelPower->SetText(NumberText(have) + "/" + NumberText(need));
     progressPower->SetValue(static_cast<float>(have) / static_cast<float>(need));
     goBtnWatchAD->SetActive(have < need && GetProxy<AdsProxy>()->IsEnablePopupAds(AdsProxy::PlaceTypes::Reward));
     goBtnClaim->SetActive(have >= need);

@@ -15,6 +15,7 @@
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -90,7 +91,7 @@ void SpinDialog::SetState(SpinStates next) {
 
 void SpinDialog::RefreshUI() {
     spriteRewardType->SetSpriteName(CurrentItem ? CurrentItem->itemId : TableConsts::Item_Id_Coin);
-    labelRewardAmount->SetText(std::to_string(CurrentItem ? GetRewardAmount() : 0));
+    labelRewardAmount->SetText(NumberText(CurrentItem ? GetRewardAmount() : 0));
     if (state == SpinStates::Unknown) {
         Log::Error("{}未知旋转状态错误！{}", words.error, NameOf(state));
         return;

@@ -10,6 +10,7 @@
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -46,7 +47,7 @@ void WidgetDailyMissionItem::Fill(WidgetDailyMissionData& row) {
     }
     labelDsc->SetText(ToolLang::GetMsg(step->GetLangKeyDsc(), step->Ar));
     const int done = std::min(chain.Amount, step->Ar);
-    labelProgress->SetText(fmt::format("({}/{})", done, step->Ar));
+    labelProgress->SetText("(" + NumberText(done) + "/" + NumberText(step->Ar) + ")");
     progressBar->SetValue(step->Ar > 0 ? static_cast<float>(done) / static_cast<float>(step->Ar) : 1);
     item->ShowSlot(step->Rewards().front());
     goDrawDone->SetActive(chain.IsDrawDone());
