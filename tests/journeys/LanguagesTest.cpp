@@ -59,8 +59,8 @@ Ending EndingOf(std::string text) {
     const auto endsWith = [&](std::initializer_list<std::string_view> marks) {
         return std::ranges::any_of(marks, [&](std::string_view mark) { return text.ends_with(mark); });
     };
-    return endsWith({"?", "？"})   ? Ending::Question
-           : endsWith({"!", "！"}) ? Ending::Exclamation
+    return endsWith({"?", "？"})    ? Ending::Question
+           : endsWith({"!", "！"})  ? Ending::Exclamation
            : endsWith({"…", "..."}) ? Ending::Ellipsis
                                     : Ending::Other;
 }

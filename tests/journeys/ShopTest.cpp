@@ -64,8 +64,9 @@ TEST_F(Shopping, APriceIsShownAsTheStoreWordsItAndTheSumSpentAsTheLanguageWrites
     BuyInStore("Starter/Buy");
     Tap("Window_Shop/Back");
     Tap("Window_Login/FirstCharge");
-    EXPECT_EQ(Find("Dialog_FirstChargeBonus/Sum").GetComponent<Label>()->Text(),
-              ToolLang::GetMsg("LANG_Dollars", fmt::format("{},{:02}", Account().Recharge / 100, Account().Recharge % 100)));
+    EXPECT_EQ(
+        Find("Dialog_FirstChargeBonus/Sum").GetComponent<Label>()->Text(),
+        ToolLang::GetMsg("LANG_Dollars", fmt::format("{},{:02}", Account().Recharge / 100, Account().Recharge % 100)));
 }
 
 TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {

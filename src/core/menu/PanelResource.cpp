@@ -7,10 +7,10 @@
 #include "economy/rooms/BuildingProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 

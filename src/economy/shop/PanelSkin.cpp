@@ -8,8 +8,8 @@
 #include "economy/items/SkinProxy.h"
 #include "economy/shop/WidgetSkinListItem.h"
 #include "runtime/scene/FieldList.h"
-#include "runtime/ui/Label.h"
 #include "runtime/system/Localization.h"
+#include "runtime/ui/Label.h"
 
 namespace VeskGame {
 

@@ -3,8 +3,8 @@
 #include "core/common/ItemIds.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
-#include "runtime/ui/Label.h"
 #include "runtime/system/Localization.h"
+#include "runtime/ui/Label.h"
 
 namespace VeskGame {
 

@@ -6,8 +6,8 @@
 #include "core/events/MessageBus.h"
 #include "online/ads/AdsProxy.h"
 #include "runtime/scene/FieldList.h"
-#include "runtime/ui/HitBox.h"
 #include "runtime/system/Localization.h"
+#include "runtime/ui/HitBox.h"
 
 namespace VeskGame {
 

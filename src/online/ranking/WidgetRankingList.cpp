@@ -3,8 +3,8 @@
 #include "online/ranking/WidgetSelectCountry.h"
 #include "online/ranking/WidgetSelectHeadIcon.h"
 #include "runtime/scene/FieldList.h"
-#include "runtime/ui/Label.h"
 #include "runtime/system/Localization.h"
+#include "runtime/ui/Label.h"
 
 namespace VeskGame {
 namespace {

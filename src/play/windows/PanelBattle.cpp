@@ -21,10 +21,10 @@
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Input.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {

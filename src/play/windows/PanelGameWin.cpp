@@ -17,10 +17,10 @@
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/scene/Stage.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {

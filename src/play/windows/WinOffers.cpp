@@ -21,9 +21,9 @@
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Browser.h"
 #include "runtime/system/Clipboard.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {

@@ -126,15 +126,15 @@ bool KeepsPhrasesWhole(const std::string& languageTag) {
 bool IsSpaceOrPunctuation(gunichar character) {
     constexpr gunichar ZeroWidthSpace = 0x200B;
     switch (Pango().g_unichar_type(character)) {
-    case G_UNICODE_SPACE_SEPARATOR:
-    case G_UNICODE_CONNECT_PUNCTUATION:
-    case G_UNICODE_DASH_PUNCTUATION:
-    case G_UNICODE_CLOSE_PUNCTUATION:
-    case G_UNICODE_FINAL_PUNCTUATION:
-    case G_UNICODE_OTHER_PUNCTUATION:
-        return true;
-    default:
-        return character == ZeroWidthSpace;
+        case G_UNICODE_SPACE_SEPARATOR:
+        case G_UNICODE_CONNECT_PUNCTUATION:
+        case G_UNICODE_DASH_PUNCTUATION:
+        case G_UNICODE_CLOSE_PUNCTUATION:
+        case G_UNICODE_FINAL_PUNCTUATION:
+        case G_UNICODE_OTHER_PUNCTUATION:
+            return true;
+        default:
+            return character == ZeroWidthSpace;
     }
 }
 

@@ -40,11 +40,8 @@ TEST_F(Texts, NumbersTakeTheSeparatorsOfTheLanguage) {
         const char* amount;
     };
     const Case cases[] = {
-        {"EN_US", "-1,234,567", "2.99"},
-        {"DE", "-1.234.567", "2,99"},
-        {"FR", "-1\u202F234\u202F567", "2,99"},
-        {"RU", "-1\u00A0234\u00A0567", "2,99"},
-        {"JP", "-1,234,567", "2.99"},
+        {"EN_US", "-1,234,567", "2.99"},        {"DE", "-1.234.567", "2,99"}, {"FR", "-1\u202F234\u202F567", "2,99"},
+        {"RU", "-1\u00A0234\u00A0567", "2,99"}, {"JP", "-1,234,567", "2.99"},
     };
     for (const Case& language : cases) {
         Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(language.column));

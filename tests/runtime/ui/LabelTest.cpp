@@ -62,8 +62,8 @@ TEST_F(Labels, ALineBreaksNeitherAfterANumberNorInsideAPhraseOfJapanese) {
         Localization::Current().SetLanguage("日本語");
         const auto lines = linesAt(width, "大丈夫！モンスターを" + zeroWidthSpace + "積もう。");
         for (size_t line = 0; line + 1 < lines.size(); ++line) {
-            EXPECT_TRUE(lines[line].ends_with("！") || lines[line].ends_with(zeroWidthSpace)) << width << ": "
-                                                                                             << lines[line];
+            EXPECT_TRUE(lines[line].ends_with("！") || lines[line].ends_with(zeroWidthSpace))
+                << width << ": " << lines[line];
         }
     }
 }

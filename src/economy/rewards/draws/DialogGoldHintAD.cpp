@@ -8,10 +8,10 @@
 #include "economy/rewards/Claims.h"
 #include "online/ads/AdsProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 

@@ -2,8 +2,8 @@
 
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
-#include "runtime/ui/Label.h"
 #include "runtime/system/Localization.h"
+#include "runtime/ui/Label.h"
 
 namespace VeskGame {
 

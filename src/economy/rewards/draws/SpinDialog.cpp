@@ -13,9 +13,9 @@
 #include "runtime/base/Random.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 

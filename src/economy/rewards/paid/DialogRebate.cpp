@@ -8,9 +8,9 @@
 #include "core/services/ToolLang.h"
 #include "economy/rewards/paid/RebateProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
