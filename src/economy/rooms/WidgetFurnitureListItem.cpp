@@ -67,7 +67,7 @@ void WidgetFurnitureListItem::Fill(WidgetFurnitureItemData& row) {
     goRootBuildByLevel->SetActive(isGift && isInTurn);
     goRootBuildByPrice->SetActive(isForSale && isInTurn);
 
-    labelLevel->SetText(std::to_string(offer.LevelAmount));
+    labelLevel->SetText(NumberText(offer.LevelAmount));
     if (!isInTurn) {
         spriteAwaited->SetSpriteName(building.AwaitedPiece(offer)->Thumb);
     }
