@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "ContentFolder.h"
@@ -45,6 +46,40 @@ TEST(Languages, EachHasEveryTextWithThePlaceholdersOfTheEnglishOne) {
         for (const auto& [key, englishText] : english) {
             EXPECT_NE(texts[key], "") << column.name << " lacks " << key;
             EXPECT_EQ(Placeholders(texts[key]), Placeholders(englishText)) << column.name << " " << key;
+        }
+    }
+}
+
+enum class Ending { Question, Exclamation, Ellipsis, Other };
+
+/// How the last sentence ends, in the marks of any of the scripts; closing quotes and brackets aside.
+Ending EndingOf(std::string text) {
+    static const std::regex closers(R"(([\s"'»”」』)）]|\xC2\xA0|\xE2\x80\xAF)+$)");
+    text = std::regex_replace(text, closers, "");
+    const auto endsWith = [&](std::initializer_list<std::string_view> marks) {
+        return std::ranges::any_of(marks, [&](std::string_view mark) { return text.ends_with(mark); });
+    };
+    return endsWith({"?", "？"})    ? Ending::Question
+           : endsWith({"!", "！"})  ? Ending::Exclamation
+           : endsWith({"…", "..."}) ? Ending::Ellipsis
+                                    : Ending::Other;
+}
+
+// A text that was put under the wrong key rarely ends as the right one does. A translation may add an exclamation
+// to a plain sentence, but it asks no question and trails off nowhere that the English does not.
+TEST(Languages, EachTextEndsAsTheEnglishOneDoes) {
+    const TextsByKey english = ReadTexts("EN_US");
+    ClientROTableLang row;
+    for (const Sql::Field& column : row.Columns().fields) {
+        if (column.key != Sql::Key::None) {
+            continue;
+        }
+        for (const auto& [key, text] : ReadTexts(std::string(column.name))) {
+            const Ending wanted = EndingOf(english.contains(key) ? english.at(key) : "");
+            const Ending ending = EndingOf(text);
+            if (wanted != Ending::Other || ending != Ending::Exclamation) {
+                EXPECT_EQ(ending, wanted) << column.name << " " << key << ": " << text;
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "runtime/services/Services.h"
 #include "runtime/services/StoreService.h"
 #include "runtime/ui/Label.h"
+#include "standins/store/StandInStore.h"
 #include "standins/store/StoreLedger.h"
 #include "support/Economy.h"
 #include "support/Progress.h"
@@ -37,6 +38,35 @@ TEST_F(Shopping, ACancelledPurchaseChangesNothingAndTheOneTimeOfferSellsOnce) {
     RunFor(2s);
     EXPECT_FALSE(IsShown("Starter/Buy"));
     EXPECT_EQ(Gained(), Purse{});
+}
+
+/// Prices its products in the currency of a player whose store is set up elsewhere than the game's language.
+class StoreInEuros : public StandInStore {
+public:
+    std::vector<StoreProduct> Products() const override {
+        std::vector<StoreProduct> products = StandInStore::Products();
+        for (StoreProduct& product : products) {
+            product.priceText = "0,99\u00A0€";
+        }
+        return products;
+    }
+};
+
+TEST_F(Shopping, APriceIsShownAsTheStoreWordsItAndTheSumSpentAsTheLanguageWritesIt) {
+    languageColumn = "RU";
+    provideServices = [provideOthers = provideServices] {
+        provideOthers();
+        Services::Provide<StoreService>(std::make_shared<StoreInEuros>());
+    };
+    StartWith(0);
+    Tap("Window_Login/Shop");
+    EXPECT_EQ(Find("Starter/Buy/Label").GetComponent<Label>()->Text(), "0,99\u00A0€");
+    BuyInStore("Starter/Buy");
+    Tap("Window_Shop/Back");
+    Tap("Window_Login/FirstCharge");
+    EXPECT_EQ(
+        Find("Dialog_FirstChargeBonus/Sum").GetComponent<Label>()->Text(),
+        ToolLang::GetMsg("LANG_Dollars", fmt::format("{},{:02}", Account().Recharge / 100, Account().Recharge % 100)));
 }
 
 TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {

@@ -17,9 +17,17 @@ void MakeTall(Harness& game) {
 }
 
 /// The picture is written even when the screen goes wrong, since it shows how far it came.
-bool Render(const std::string& name, GalleryScreen show, bool isTall, const Path& file) {
+struct Options {
+    std::string filter;
+    bool isTall = false;
+    /// A column of the texts, such as "DE"; English when empty.
+    std::string language;
+};
+
+bool Render(const std::string& name, GalleryScreen show, const Options& options, const Path& file) {
     Harness game;
-    if (isTall) {
+    game.languageColumn = options.language;
+    if (options.isTall) {
         MakeTall(game);
     }
     try {
@@ -38,13 +46,13 @@ bool Render(const std::string& name, GalleryScreen show, bool isTall, const Path
     return game.problems.empty();
 }
 
-bool RenderAll(const Path& folder, const std::string& filter, bool isTall) {
+bool RenderAll(const Path& folder, const Options& options) {
     bool isGood = true;
     std::vector<CaptionedPicture> pictures;
     for (const auto& [name, show] : GalleryScreens()) {
-        if (name.find(filter) != std::string::npos) {
+        if (name.find(options.filter) != std::string::npos) {
             pictures.push_back({name, folder / (name + ".png")});
-            isGood = Render(name, show, isTall, pictures.back().file) && isGood;
+            isGood = Render(name, show, options, pictures.back().file) && isGood;
         }
     }
     const Path sheet = folder / "ContactSheet.png";
@@ -60,9 +68,22 @@ bool RenderAll(const Path& folder, const std::string& filter, bool isTall) {
 }  // namespace VeskGame
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "tall")) {
-        fmt::print(stderr, "usage: tovalin-gallery FOLDER [PART_OF_A_SCREEN_NAME [tall]]\n");
+    VeskGame::Options options;
+    for (int at = 2; at < argc; ++at) {
+        const std::string_view argument = argv[at];
+        if (argument == "tall") {
+            options.isTall = true;
+        } else if (argument.starts_with("language=")) {
+            options.language = argument.substr(std::string_view("language=").size());
+        } else if (at == 2) {
+            options.filter = argument;
+        } else {
+            argc = 0;
+        }
+    }
+    if (argc < 2) {
+        fmt::print(stderr, "usage: tovalin-gallery FOLDER [PART_OF_A_SCREEN_NAME] [tall] [language=COLUMN]\n");
         return EXIT_FAILURE;
     }
-    return VeskGame::RenderAll(argv[1], argc > 2 ? argv[2] : "", argc == 4) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return VeskGame::RenderAll(argv[1], options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,6 +7,7 @@
 #include "economy/rooms/BuildingProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -42,7 +43,7 @@ void PanelResource::Refresh() {
     if (!account) {
         return;
     }
-    SetText(labelCoin, WithThousands(account->Coin));
+    SetText(labelCoin, NumberText(account->Coin));
 
     goLevelRoot->SetActive(!IsBelong(PanelId::Window_Shop) && !IsBelong(PanelId::Window_GameWin));
     SetText(labelLevel, std::to_string(account->UserLevel));
@@ -54,8 +55,8 @@ void PanelResource::Refresh() {
     RefreshStarsOrCharm();
 
     goHintRoot->SetActive(IsBelong(PanelId::Window_Shop));
-    SetText(labelNormalHint, WithThousands(account->Hint));
-    SetText(labelGoldHint, WithThousands(account->GoldHint));
+    SetText(labelNormalHint, NumberText(account->Hint));
+    SetText(labelGoldHint, NumberText(account->GoldHint));
 }
 
 void PanelResource::RefreshStarsOrCharm() {
@@ -63,10 +64,10 @@ void PanelResource::RefreshStarsOrCharm() {
     goStarRoot->SetActive(!isInRoom);
     goCharmRoot->SetActive(isInRoom);
     if (isInRoom) {
-        SetText(labelCharm, WithThousands(GetProxy<BuildingProxy>()->GetCharm()));
+        SetText(labelCharm, NumberText(GetProxy<BuildingProxy>()->GetCharm()));
     } else {
         const BattleProxy& battle = *GetProxy<BattleProxy>();
-        SetText(labelStar, WithThousands(battle.GetWinStar()) + "/" + WithThousands(battle.GetTotalStar()));
+        SetText(labelStar, NumberText(battle.GetWinStar()) + "/" + NumberText(battle.GetTotalStar()));
     }
 }
 

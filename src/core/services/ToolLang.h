@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,10 +24,11 @@ public:
     void Setup(Sql::Connection& database);
 
     /// The text of a key in the selected language, or the key when it has none, with the arguments in place of {0},
-    /// {1} and {2}. A text whose placeholders do not fit the arguments is given as it is.
+    /// {1} and {2}; a whole number as the language writes it. A text whose placeholders do not fit the arguments is
+    /// given as it is.
     template <class... Arguments>
     static std::string GetMsg(const std::string& key, const Arguments&... arguments) {
-        return Format(key, {fmt::to_string(arguments)...});
+        return Format(key, {ArgumentText(arguments)...});
     }
     static bool IsLocalized(const std::string& key);
 
@@ -74,6 +76,15 @@ private:
     void LoadAllLangs(const std::vector<ClientROTableLang>& rows, const ClientROTableLang& names);
     std::shared_ptr<const std::vector<LanguageTexts>> OnLoadFunctionVesk() const { return CachedLangs; }
     static std::string Format(const std::string& key, const std::vector<std::string>& arguments);
+    template <class Argument>
+    static std::string ArgumentText(const Argument& argument) {
+        if constexpr (std::is_integral_v<Argument> && !std::is_same_v<Argument, bool> &&
+                      !std::is_same_v<Argument, char>) {
+            return Localization::Current().Number(static_cast<std::int64_t>(argument));
+        } else {
+            return fmt::to_string(argument);
+        }
+    }
 
     std::shared_ptr<std::vector<LanguageTexts>> CachedLangs = std::make_shared<std::vector<LanguageTexts>>();
     /// In the order of the columns.

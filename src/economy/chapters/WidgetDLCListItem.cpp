@@ -14,6 +14,7 @@
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Audio.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -66,7 +67,7 @@ void WidgetDLCListItem::Fill(WidgetDLCListItemData& row) {
                                        battle.GetTotalStar(GateTypes::DLC, chapter.Id)));
     } else if (spritePriceType) {
         spritePriceType->SetSpriteName(GetItemPreview(chapter.PriceType));
-        SetText(labelPriceAmount, WithThousands(chapter.PriceAmount));
+        SetText(labelPriceAmount, NumberText(chapter.PriceAmount));
         SetActive(goPrice, chapter.PriceAmount != 0);
         SetActive(goBtnBuy, chapter.PriceAmount != 0);
         SetActive(goBtnFree, chapter.PriceAmount == 0);

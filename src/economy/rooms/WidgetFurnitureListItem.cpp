@@ -14,6 +14,7 @@
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Audio.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -66,16 +67,16 @@ void WidgetFurnitureListItem::Fill(WidgetFurnitureItemData& row) {
     goRootBuildByLevel->SetActive(isGift && isInTurn);
     goRootBuildByPrice->SetActive(isForSale && isInTurn);
 
-    labelLevel->SetText(std::to_string(offer.LevelAmount));
+    labelLevel->SetText(NumberText(offer.LevelAmount));
     if (!isInTurn) {
         spriteAwaited->SetSpriteName(building.AwaitedPiece(offer)->Thumb);
     }
     if (isForSale) {
         spritePriceType->SetSpriteName(GetItemPreview(offer.PriceType));
-        labelPriceAmount->SetText(WithThousands(offer.PriceAmount));
+        labelPriceAmount->SetText(NumberText(offer.PriceAmount));
     }
     spriteFurniture->SetSpriteName(offer.Thumb);
-    labelCharm->SetText(WithThousands(offer.Charm));
+    labelCharm->SetText(NumberText(offer.Charm));
 }
 
 void WidgetFurnitureListItem::OnBtnBuildByLevelClick() {

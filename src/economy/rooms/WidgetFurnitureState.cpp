@@ -16,6 +16,7 @@
 #include "runtime/graphics/Camera.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -103,7 +104,7 @@ void WidgetFurnitureState::OnTimeChanged(int sec) {
     if (!isFree) {
         const int startedMinutes = (sec - SpeedUpSec) / 60 + 1;
         SpeedUpPrice = GlobalVariables::Instance()->BuildingSpeedUpCoinPerMinute * startedMinutes;
-        labelSpeedUpPrice->SetText(WithThousands(SpeedUpPrice));
+        labelSpeedUpPrice->SetText(NumberText(SpeedUpPrice));
     }
 }
 

@@ -69,6 +69,18 @@ void IAPManager::RestorePurchases() {
     }
 }
 
+std::string IAPManager::PriceTextOf(const std::string& productId) const {
+    if (!IsInitialized()) {
+        return "";
+    }
+    for (const StoreProduct& product : store->Products()) {
+        if (product.definition.id == productId && product.isAvailable) {
+            return product.priceText;
+        }
+    }
+    return "";
+}
+
 void IAPManager::OnInitialized() {
     Log::Info("内购模块初始化 完成！");
     store = Services::Find<StoreService>();

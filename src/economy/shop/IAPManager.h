@@ -18,6 +18,9 @@ public:
 
     void BuyProductID(const ClientROTablePayPoint& payPoint);
     void RestorePurchases();
+    /// The price of a product as the store words it, in the player's own currency; empty while the store has not
+    /// described it.
+    std::string PriceTextOf(const std::string& productId) const;
 
 private:
     void OnInitialized();

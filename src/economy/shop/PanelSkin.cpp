@@ -8,6 +8,7 @@
 #include "economy/items/SkinProxy.h"
 #include "economy/shop/WidgetSkinListItem.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -51,7 +52,7 @@ void PanelSkin::RefreshList(WidgetSkinList& list) {
 }
 
 void PanelSkin::RefreshStars() {
-    SetText(labelStarBalance, WithThousands(GetProxy<AccountProxy>()->Account().value().Star));
+    SetText(labelStarBalance, NumberText(GetProxy<AccountProxy>()->Account().value().Star));
 }
 
 void PanelSkin::OnSkinChanged(const Message& message) {

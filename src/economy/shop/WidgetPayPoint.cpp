@@ -1,6 +1,7 @@
 #include "economy/shop/WidgetPayPoint.h"
 
 #include "core/app/DataProxyManager.h"
+#include "economy/shop/IAPManager.h"
 #include "economy/shop/Prices.h"
 #include "economy/shop/ShopProxy.h"
 #include "economy/shop/WidgetRewardItem.h"
@@ -19,7 +20,10 @@ void WidgetPayPoint::Fields(FieldList& fields) {
 
 void WidgetPayPoint::OnCreate() {
     if (const auto row = GetProxy<ShopProxy>()->GetItemByPayPoint(payPoint)) {
-        SetText(labelPrice, PriceText(row->Price));
+        // The store's own words for its price are in the currency that the player pays in.
+        const IAPManager* store = IAPManager::Instance();
+        const std::string fromStore = store ? store->PriceTextOf(row->Id) : "";
+        SetText(labelPrice, fromStore.empty() ? DollarsText(row->Price) : fromStore);
         WidgetRewardItem::ShowAll(items, row->Rewards());
     }
 }

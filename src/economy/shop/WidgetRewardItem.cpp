@@ -3,6 +3,7 @@
 #include "core/common/ItemIds.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -32,7 +33,7 @@ void WidgetRewardItem::Refresh() {
     goCurrency->SetActive(isCurrency);
     goProp->SetActive(!isCurrency);
     (isCurrency ? currencySprite : propSprite)->SetSpriteName(GetItemPreview(ItemData->ItemId));
-    (isCurrency ? currencyNum : propNum)->SetText(WithThousands(ItemData->Num));
+    (isCurrency ? currencyNum : propNum)->SetText(NumberText(ItemData->Num));
     // This replays whatever its template does on being shown.
     Hide();
     Show();

@@ -16,6 +16,7 @@
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Audio.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -64,7 +65,7 @@ void WidgetSkinListItem::Fill(WidgetShopItemData& row) {
     goRentRoot->SetActive(owned && owned->IsRentBool());
     if (!owned) {
         spritePriceType->SetSpriteName(GetItemPreview(offer.PriceType));
-        labelPriceAmount->SetText(WithThousands(offer.Price));
+        labelPriceAmount->SetText(NumberText(offer.Price));
     } else if (owned->IsRentBool()) {
         const int left = Saturated(std::int64_t{owned->RentStartTime} + owned->RentDurationTime - PhoneSec());
         labelRentTime->SetText(ToRentMsg(std::max(left, LeastRentShown)));

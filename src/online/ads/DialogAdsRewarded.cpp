@@ -6,6 +6,7 @@
 #include "core/events/MessageBus.h"
 #include "online/ads/AdsProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 
 namespace VeskGame {
@@ -50,7 +51,7 @@ bool DialogAdsRewarded::DrawGoodsReward(const WidgetAdRewardData& record) {
         return false;
     }
     spriteCurrency->SetSpriteName(GetItemPreview(record.BonusRO->ItemId));
-    labelAmount->SetText("+" + std::to_string(record.BonusRO->Num));
+    labelAmount->SetText("+" + NumberText(record.BonusRO->Num));
     return true;
 }
 

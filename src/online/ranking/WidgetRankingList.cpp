@@ -3,6 +3,7 @@
 #include "online/ranking/WidgetSelectCountry.h"
 #include "online/ranking/WidgetSelectHeadIcon.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -52,8 +53,8 @@ void WidgetRankingListItem::Fill(WidgetRankingListItemData& row) {
     }
     ShowCode(spriteHeadIcon, user.HeadIcon, WidgetSelectHeadIcon::CodeOf(1));
     SetText(labelLevel, std::to_string(user.UserLevel));
-    SetText(labelStar, std::to_string(user.Star));
-    SetText(labelCharm, std::to_string(user.Charm));
+    SetText(labelStar, NumberText(user.Star));
+    SetText(labelCharm, NumberText(user.Charm));
 }
 
 }  // namespace VeskGame

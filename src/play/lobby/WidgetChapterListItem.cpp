@@ -5,6 +5,7 @@
 #include "core/services/ToolLang.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -58,8 +59,8 @@ void WidgetChapterListItem::Fill(WidgetChapterListItemData& row) {
     } else {
         SetText(labelLock, ToolLang::GetMsg("LANG_Lobby_Locked", row.LevelStart - 1));
     }
-    labelRangeStart->SetText(std::to_string(row.LevelStart));
-    labelRangeEnd->SetText(std::to_string(row.LevelEnd));
+    labelRangeStart->SetText(NumberText(row.LevelStart));
+    labelRangeEnd->SetText(NumberText(row.LevelEnd));
     labelStar->SetText(row.StarText());
 }
 

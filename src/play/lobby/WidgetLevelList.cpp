@@ -6,6 +6,7 @@
 #include "play/levels/BattleProxy.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -39,7 +40,7 @@ void WidgetLevelList::Refresh() {
         GetProxy<BattleProxy>()->GetPassedLevel(group.GateType, group.ChapterId, group.LevelStart, group.LevelEnd);
     labelRange->SetText(ToolLang::GetMsg("LANG_Lobby_Range", group.LevelStart, group.LevelEnd));
     labelStar->SetText(group.StarText());
-    labelProgress->SetText(fmt::format("{}/{}", passed, count));
+    labelProgress->SetText(NumberText(passed) + "/" + NumberText(count));
     progressBar->SetValue(count > 0 ? static_cast<float>(passed) / static_cast<float>(count) : 0);
 }
 

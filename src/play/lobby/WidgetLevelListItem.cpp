@@ -6,6 +6,7 @@
 #include "core/common/Hierarchy.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -51,7 +52,7 @@ void WidgetLevelListItem::Fill(WidgetLevelListItemData& row) {
         preview.Clear();
     }
 
-    labelLevel->SetText(std::to_string(row.Num));
+    labelLevel->SetText(NumberText(row.Num));
     ShowFirst(goStars, battle.GetWinStar(row.GateType, row.ChapterId, row.Num, row.Num));
     const auto level = battle.GetGateRO(row.GateType, row.ChapterId, row.Num);
     goMarkIsMeteorite->SetActive(level && level->IsContainMeteorite());

@@ -21,6 +21,7 @@
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Input.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -123,7 +124,7 @@ void PanelBattle::UpdateTimeProgress(float costTimeRate) {
 
 void PanelBattle::RefreshSkipLevel() {
     SetActive(goBtnSkip, Battle().ModeTip->IsInTip);
-    SetText(labelSkipPrice, fmt::format("-{}", Settings().LevelSkipPrice));
+    SetText(labelSkipPrice, "-" + NumberText(Settings().LevelSkipPrice));
 }
 
 void PanelBattle::RefreshTip() {

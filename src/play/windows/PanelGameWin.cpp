@@ -17,6 +17,7 @@
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/scene/Stage.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -90,7 +91,7 @@ void PanelGameWin::Refresh() {
 void PanelGameWin::RefreshUI() {
     ShowStar(Battle().CurrStar, starWinList);
     if (Battle().CurrGateDataRO) {
-        labelLevel->SetText(std::to_string(Battle().CurrGateDataRO->Num));
+        labelLevel->SetText(NumberText(Battle().CurrGateDataRO->Num));
     }
     background.Show();
 }
@@ -101,7 +102,7 @@ void PanelGameWin::RefreshDLC() {
     const int need = Settings().UnlockNeedStarDLC;
     goBtnDLC->SetActive(won >= need);
     goDLCStar->SetActive(won < need);
-    labelDLCStar->SetText(fmt::format("{}/{}", won, need));
+    labelDLCStar->SetText(NumberText(won) + "/" + NumberText(need));
 }
 
 void PanelGameWin::RefreshUserLevel() {
@@ -143,7 +144,7 @@ std::optional<AccountProxy::WinExp> PanelGameWin::GrantExperience() {
 }
 
 void PanelGameWin::ShowUserLevel(int level, int experience) {
-    labelUserLevel->SetText(std::to_string(level));
+    labelUserLevel->SetText(NumberText(level));
     sliderExp->SetValue(ShareOfLevel(level, experience));
     goBoxClose->SetActive(true);
     goBoxOpen->SetActive(false);
@@ -163,11 +164,11 @@ void PanelGameWin::PlayExperience(const AccountProxy::WinExp& gain) {
 void PanelGameWin::FinishExperience(const AccountProxy::WinExp& gain) {
     IsSliderPlaying = false;
     if (gain.isLevelUp) {
-        labelRewardCoin->SetText(fmt::format("+{}", Settings().LevelUpCoin));
+        labelRewardCoin->SetText("+" + NumberText(Settings().LevelUpCoin));
         goBoxOpen->SetActive(true);
         goBoxClose->SetActive(false);
         ReplayTween(rewardTween->Owner());
-        labelUserLevel->SetText(std::to_string(gain.toLevel));
+        labelUserLevel->SetText(NumberText(gain.toLevel));
         sliderExp->SetValue(0);
     }
     PlayDelayBtns();

@@ -8,6 +8,7 @@
 #include "runtime/animation/TweenRotation.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -43,7 +44,7 @@ void WidgetCheckPass::RunCheckTimer(float duration) {
     timer.OnTimeChanged = Bind(this, &WidgetCheckPass::OnTimeChanged);
     timer.OnTimeOut = Bind(this, &WidgetCheckPass::OnTimeOut);
     timer.RunTimer(duration);
-    labelSec->SetText(std::to_string(static_cast<int>(std::ceil(duration))));
+    labelSec->SetText(NumberText(static_cast<int>(std::ceil(duration))));
     if (clockTween) {
         clockTween->duration = duration;
         clockTween->Restart();
@@ -68,7 +69,7 @@ void WidgetCheckPass::OnTimeChanged(const WidgetTimer& timer) {
     const int seconds = std::max(0, static_cast<int>(std::ceil(timer.DurTime - timer.ElapsedTime)));
     if (seconds != PrevSec) {
         PrevSec = seconds;
-        labelSec->SetText(std::to_string(seconds));
+        labelSec->SetText(NumberText(seconds));
         ToolAudio::PlaySound("Tick");
         Verify();
     }

@@ -10,6 +10,7 @@
 #include "play/tutorial/TutorialProxy.h"
 #include "runtime/animation/Tween.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -45,7 +46,7 @@ void WidgetTipBtn::OnBegin() {
 
 void WidgetTipBtn::RefreshTip() {
     const int hints = HintsHeld();
-    labelTipCount->SetText(std::to_string(hints));
+    labelTipCount->SetText(NumberText(hints));
     goTipNumType->SetActive(hints > 0);
     goTipAdsType->SetActive(hints <= 0);
 

@@ -21,6 +21,7 @@
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Browser.h"
 #include "runtime/system/Clipboard.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -82,7 +83,7 @@ void WinOffers::OfferSkin() {
     CurrentSkin = GetProxy<SkinProxy>()->GetRandomSkinLocked();
     if (CurrentSkin) {
         spriteSkin->SetSpriteName(CurrentSkin->ItemId);
-        SetText(labelSkinPrice, WithThousands(CurrentSkin->Price));
+        SetText(labelSkinPrice, NumberText(CurrentSkin->Price));
     } else {
         CurrentAdRewardBtn = goGachaBtnRoot;
     }

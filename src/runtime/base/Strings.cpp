@@ -78,11 +78,11 @@ std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }
 
-std::string WithThousands(std::int64_t number) {
+std::string WithThousands(std::int64_t number, std::string_view separator) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
-        text.insert(at, ",");
+        text.insert(at, separator);
     }
     return text;
 }

@@ -21,8 +21,9 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
-/// 1234567 as "1,234,567".
-std::string WithThousands(std::int64_t number);
+/// 1234567 as "1,234,567", or with another separator. A text for the screen takes the language's own: see
+/// `Localization::Number`.
+std::string WithThousands(std::int64_t number, std::string_view separator = ",");
 /// At most seven significant digits and no trailing zeros: 12, 0.5.
 std::string RealText(float number);
 /// "True" or "False", as the log writes a flag.

@@ -30,6 +30,8 @@ struct PangoLibrary {
     LATE_BOUND(library, g_utf8_get_char);
     LATE_BOUND(library, g_unichar_iswide);
     LATE_BOUND(library, g_utf8_offset_to_pointer);
+    LATE_BOUND(library, g_unichar_type);
+    LATE_BOUND(library, g_unichar_isdigit);
     LATE_BOUND(library, pango_cairo_font_map_get_default);
     LATE_BOUND(library, pango_font_map_create_context);
     LATE_BOUND(library, pango_cairo_context_set_font_options);
@@ -39,6 +41,11 @@ struct PangoLibrary {
     LATE_BOUND(library, pango_layout_new);
     LATE_BOUND(library, pango_layout_set_text);
     LATE_BOUND(library, pango_layout_get_text);
+    LATE_BOUND(library, pango_layout_set_attributes);
+    LATE_BOUND(library, pango_attr_list_new);
+    LATE_BOUND(library, pango_attr_list_unref);
+    LATE_BOUND(library, pango_attr_list_insert);
+    LATE_BOUND(library, pango_attr_allow_breaks_new);
     LATE_BOUND(library, pango_font_description_new);
     LATE_BOUND(library, pango_font_description_free);
     LATE_BOUND(library, pango_font_description_set_family);
@@ -111,6 +118,73 @@ bool HasDenseScript(const char* text) {
     return false;
 }
 
+/// Japanese and Chinese set no spaces between words, and Korean ones are not broken either.
+bool KeepsPhrasesWhole(const std::string& languageTag) {
+    return languageTag == "ja" || languageTag == "ko" || languageTag.starts_with("zh");
+}
+
+bool IsSpaceOrPunctuation(gunichar character) {
+    constexpr gunichar ZeroWidthSpace = 0x200B;
+    switch (Pango().g_unichar_type(character)) {
+        case G_UNICODE_SPACE_SEPARATOR:
+        case G_UNICODE_CONNECT_PUNCTUATION:
+        case G_UNICODE_DASH_PUNCTUATION:
+        case G_UNICODE_CLOSE_PUNCTUATION:
+        case G_UNICODE_FINAL_PUNCTUATION:
+        case G_UNICODE_OTHER_PUNCTUATION:
+            return true;
+        default:
+            return character == ZeroWidthSpace;
+    }
+}
+
+bool IsOpening(gunichar character) {
+    const GUnicodeType type = Pango().g_unichar_type(character);
+    return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
+}
+
+/// Takes from Pango the line breaks that a reader would not make: between a number and the word after it ("3 /
+/// stars"), and where phrases are kept whole, anywhere but after a space or a mark, or before an opening one. A
+/// zero-width space in the text allows a break in the middle of a phrase.
+void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
+    const PangoLibrary& pango = Pango();
+    const char* text = pango.pango_layout_get_text(layout);
+    const bool keepsPhrases = KeepsPhrasesWhole(languageTag);
+    const Owned<PangoAttrList, &PangoLibrary::pango_attr_list_unref> kept(pango.pango_attr_list_new());
+    // A run of characters, between which no line breaks; it is written when the next break is allowed.
+    const char* runStart = nullptr;
+    const char* runEnd = nullptr;
+    const auto endRun = [&] {
+        if (runStart) {
+            PangoAttribute* unbroken = pango.pango_attr_allow_breaks_new(false);
+            unbroken->start_index = static_cast<guint>(runStart - text);
+            unbroken->end_index = static_cast<guint>(runEnd - text);
+            pango.pango_attr_list_insert(kept.get(), unbroken);
+            runStart = nullptr;
+        }
+    };
+    gunichar beforeLast = 0;
+    gunichar last = 0;
+    const char* lastStart = nullptr;
+    for (const char* at = text; *at; at = pango.g_utf8_find_next_char(at, nullptr)) {
+        const gunichar next = pango.g_utf8_get_char(at);
+        const bool isAfterNumber = last == ' ' && beforeLast && pango.g_unichar_isdigit(beforeLast);
+        const bool isInPhrase = keepsPhrases && last && !IsSpaceOrPunctuation(last) && !IsOpening(next);
+        if (lastStart && (isAfterNumber || isInPhrase)) {
+            runStart = runStart ? runStart : lastStart;
+            runEnd = pango.g_utf8_find_next_char(at, nullptr);
+            runEnd = runEnd ? runEnd : at + std::strlen(at);
+        } else {
+            endRun();
+        }
+        beforeLast = last;
+        last = next;
+        lastStart = at;
+    }
+    endRun();
+    pango.pango_layout_set_attributes(layout, kept.get());
+}
+
 Owned<PangoLayout, &PangoLibrary::g_object_unref> MakeLayout(const std::string& text, const std::string& languageTag) {
     const PangoLibrary& pango = Pango();
     const Owned<PangoContext, &PangoLibrary::g_object_unref> context(
@@ -128,6 +202,7 @@ Owned<PangoLayout, &PangoLibrary::g_object_unref> MakeLayout(const std::string& 
     const Owned<char, &PangoLibrary::g_free> valid(
         pango.g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size())));
     pango.pango_layout_set_text(layout.get(), valid.get(), -1);
+    KeepWordsTogether(layout.get(), languageTag);
     return layout;
 }
 
@@ -259,6 +334,15 @@ void TextBlock::CutShort() {
 
 bool TextBlock::HasMissingGlyphs() const {
     return Pango().pango_layout_get_unknown_glyphs_count(lines->layout.get()) > 0;
+}
+
+std::vector<std::string> TextBlock::LineTexts() const {
+    const char* text = Pango().pango_layout_get_text(lines->layout.get());
+    std::vector<std::string> texts;
+    for (int line = 0; line < lineCount; ++line) {
+        texts.emplace_back(text + (*lines)[line]->start_index, (*lines)[line]->length);
+    }
+    return texts;
 }
 
 float TextBlock::CaretX(size_t byteIndex) const {

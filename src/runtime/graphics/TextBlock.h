@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/graphics/Image.h"
 #include "runtime/graphics/TextStyle.h"
@@ -41,6 +42,8 @@ public:
     /// True when it does not fit even at the smallest size, and so is cut short with an ellipsis.
     bool Overflows() const { return overflows; }
     bool HasMissingGlyphs() const;
+    /// The text of each line, as it is broken.
+    std::vector<std::string> LineTexts() const;
 
     /// Where a caret stands before that byte of the first line, and the byte nearest to such a place.
     float CaretX(size_t byteIndex) const;

@@ -1,9 +1,13 @@
 #include "runtime/system/Localization.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "runtime/base/AppLocal.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 #include "runtime/system/Preferences.h"
 
 namespace VeskGame {
@@ -44,6 +48,23 @@ std::vector<std::string> Localization::KnownLanguages() {
         std::ranges::transform(*languages, std::back_inserter(names), &LanguageTexts::name);
     }
     return names;
+}
+
+std::string Localization::Number(std::int64_t count) {
+    const std::string* separator = Find("NumberGroupSeparator");
+    return WithThousands(count, separator ? *separator : ",");
+}
+
+std::string Localization::Number(double amount, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const auto units = static_cast<std::int64_t>(std::llround(std::abs(amount) * scale));
+    const auto whole = static_cast<std::int64_t>(units / static_cast<std::int64_t>(scale));
+    std::string text = (amount < 0 && units != 0 ? "-" : "") + Number(whole);
+    if (decimals > 0) {
+        const std::string* mark = Find("NumberDecimalMark");
+        text += fmt::format("{}{:0{}}", mark ? *mark : ".", units % static_cast<std::int64_t>(scale), decimals);
+    }
+    return text;
 }
 
 bool Localization::SetLanguage(const std::string& name) {

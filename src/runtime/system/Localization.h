@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,12 @@ public:
     /// The selected language as a tag such as "zh-tw", which chooses among fonts and ways to break lines.
     std::string LanguageTag();
     std::vector<std::string> KnownLanguages();
+
+    /// A count as the selected language writes it, by the texts "NumberGroupSeparator" and "NumberDecimalMark":
+    /// 1,240 in English, 1.240 in German, 1 240 in French with a narrow no-break space.
+    std::string Number(std::int64_t count);
+    /// An amount with so many decimals: 2.99 in English, 2,99 in Russian.
+    std::string Number(double amount, int decimals);
     /// Selects a language and remembers it. An unknown name keeps the selection. False when there are no texts.
     bool SetLanguage(const std::string& name);
 
@@ -47,5 +54,10 @@ private:
     size_t selectedIndex = 0;
     bool hasTriedToLoad = false;
 };
+
+/// A count or an amount for the screen, as the selected language writes it.
+inline std::string NumberText(std::int64_t count) {
+    return Localization::Current().Number(count);
+}
 
 }  // namespace VeskGame

@@ -33,6 +33,25 @@ TEST_F(Texts, AKeyWithoutTextShowsItselfAndMalformedPlaceholdersStayAsTheyAre) {
     }
 }
 
+TEST_F(Texts, NumbersTakeTheSeparatorsOfTheLanguage) {
+    struct Case {
+        const char* column;
+        const char* count;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"EN_US", "-1,234,567", "2.99"},        {"DE", "-1.234.567", "2,99"}, {"FR", "-1\u202F234\u202F567", "2,99"},
+        {"RU", "-1\u00A0234\u00A0567", "2,99"}, {"JP", "-1,234,567", "2.99"},
+    };
+    for (const Case& language : cases) {
+        Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(language.column));
+        EXPECT_EQ(ToolLang::GetMsg("{0}", -1234567), language.count) << language.column;
+        EXPECT_EQ(Localization::Current().Number(2.989, 2), language.amount) << language.column;
+    }
+    EXPECT_EQ(Localization::Current().Number(-0.004, 2), "0.00");
+    EXPECT_EQ(Localization::Current().Number(999.999, 2), "1,000.00");
+}
+
 TEST_F(Texts, DurationsTakeTheShortestFormAndRentsRoundUp) {
     const std::pair<int, const char*> clocks[] = {
         {3599, "59:59"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {86400, "01:00:00:00"}, {90061, "01:01:01:01"},

@@ -1,3 +1,6 @@
+#include <cctype>
+
+#include "runtime/base/Strings.h"
 #include "runtime/scene/Templates.h"
 #include "runtime/system/Localization.h"
 #include "runtime/system/Preferences.h"
@@ -41,6 +44,28 @@ TEST_F(Labels, ATextWrapsThenShrinksThenIsCutShortAndAlwaysStaysInItsBox) {
     EXPECT_FALSE(label.Block().Overflows());
     EXPECT_TRUE(layOut(std::string(500, 'W')).Overflows());
     EXPECT_TRUE(layOut("1\n2\n3\n4\n5\n6\n7\n8\n9").Overflows());
+}
+
+TEST_F(Labels, ALineBreaksNeitherAfterANumberNorInsideAPhraseOfJapanese) {
+    Provide({{"Français", {{"LanguageTag", "fr"}}}, {"日本語", {{"LanguageTag", "ja"}}}});
+    const auto linesAt = [&](int width, const std::string& text) {
+        Label& label = Add(fmt::format("{{size: [{}, 600], Label: {{style: body, size: 44}}}}", width));
+        label.SetText(text);
+        return label.Block().LineTexts();
+    };
+    const std::string zeroWidthSpace = "\u200B";
+    for (int width = 120; width <= 600; width += 20) {
+        Localization::Current().SetLanguage("Français");
+        for (const std::string& line : linesAt(width, "Gagner 3 étoiles ou 12 pièces")) {
+            EXPECT_FALSE(std::isdigit(Trim(line).back())) << width << ": " << line;
+        }
+        Localization::Current().SetLanguage("日本語");
+        const auto lines = linesAt(width, "大丈夫！モンスターを" + zeroWidthSpace + "積もう。");
+        for (size_t line = 0; line + 1 < lines.size(); ++line) {
+            EXPECT_TRUE(lines[line].ends_with("！") || lines[line].ends_with(zeroWidthSpace))
+                << width << ": " << lines[line];
+        }
+    }
 }
 
 TEST_F(Labels, MarkupAndBrokenBytesAreOnlyText) {

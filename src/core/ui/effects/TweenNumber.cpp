@@ -2,6 +2,7 @@
 
 #include "runtime/base/AppLocal.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {
@@ -42,7 +43,7 @@ void TweenNumber::Fields(FieldList& fields) {
 void TweenNumber::OnUpdate(float factor, bool finished) {
     TweenValue::OnUpdate(factor, finished);
     const auto number = static_cast<std::int64_t>(Value);
-    SetText(targetLabel, IsThousand ? WithThousands(number) : std::to_string(number));
+    SetText(targetLabel, IsThousand ? NumberText(number) : std::to_string(number));
     if (finished) {
         isPlaySound() = false;
     }

@@ -3,6 +3,7 @@
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "economy/shop/WidgetRewardItem.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -29,7 +30,7 @@ void WidgetDailyBonusItem::Fields(FieldList& fields) {
 
 void WidgetDailyBonusItem::Fill(WidgetDailyBonusData& row) {
     const ClientROTableDailyBonus& day = row.BonusRO;
-    labelDay->SetText(std::to_string(day.Day));
+    labelDay->SetText(NumberText(day.Day));
     WidgetRewardItem::ShowAll({item1, item2}, day.Rewards());
     goIsToday->SetActive(DailyBonusProxy::IsToday(row.BonusArchive, day.Day));
     goHighLight->SetActive(day.IsHighLightBool());

@@ -9,6 +9,7 @@
 #include "economy/rewards/Claims.h"
 #include "online/ads/AdsProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -43,7 +44,7 @@ void DialogBonusChain::Reset() {
 }
 
 void DialogBonusChain::RefreshUI() {
-    labelCoin->SetText(std::to_string(GetBonusCoin()));
+    labelCoin->SetText(NumberText(GetBonusCoin()));
     progressCoin->SetValue(static_cast<float>(CurrTimes + 1) / (MaxTimes + 1));
     goBtnDouble->SetActive(CurrTimes < MaxTimes &&
                            GetProxy<AdsProxy>()->IsEnablePopupAds(AdsProxy::PlaceTypes::Reward));

@@ -8,6 +8,7 @@
 #include "economy/rewards/Claims.h"
 #include "online/ads/AdsProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -33,7 +34,7 @@ void DialogGoldHintAD::OnBegin() {
 void DialogGoldHintAD::RefreshUI() {
     const int need = Settings().GoldHintWatchADCount;
     const int have = GetProxy<AccountProxy>()->Account().value().GoldHintWatchAD;
-    labelPower->SetText(fmt::format("{}/{}", have, need));
+    labelPower->SetText(NumberText(have) + "/" + NumberText(need));
     progressPower->SetValue(static_cast<float>(have) / static_cast<float>(need));
     goBtnWatchAD->SetActive(have < need && GetProxy<AdsProxy>()->IsEnablePopupAds(AdsProxy::PlaceTypes::Reward));
     goBtnClaim->SetActive(have >= need);

@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -33,7 +34,7 @@ void WidgetLotteryItem::Fields(FieldList& fields) {
 
 void WidgetLotteryItem::Refresh() {
     spriteRewardType->SetSpriteName(itemId);
-    labelRewardAmount->SetText(std::to_string(itemAmount));
+    labelRewardAmount->SetText(NumberText(itemAmount));
 }
 
 }  // namespace VeskGame

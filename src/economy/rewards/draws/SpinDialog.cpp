@@ -14,6 +14,7 @@
 #include "runtime/base/Random.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -97,7 +98,7 @@ void SpinDialog::SetState(SpinStates next) {
 
 void SpinDialog::RefreshUI() {
     spriteRewardType->SetSpriteName(CurrentItem ? CurrentItem->itemId : TableConsts::Item_Id_Coin);
-    labelRewardAmount->SetText(std::to_string(CurrentItem ? GetRewardAmount() : 0));
+    labelRewardAmount->SetText(NumberText(CurrentItem ? GetRewardAmount() : 0));
     if (state == SpinStates::Unknown) {
         Log::Error("{}未知旋转状态错误！{}", words.error, NameOf(state));
         return;

@@ -7,6 +7,7 @@
 #include "economy/rewards/missions/DailyMissionProxy.h"
 #include "economy/shop/WidgetRewardItem.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
@@ -46,7 +47,7 @@ void WidgetDailyMissionItem::Fill(WidgetDailyMissionData& row) {
     }
     labelDsc->SetText(ToolLang::GetMsg(step->GetLangKeyDsc(), step->Ar));
     const int done = std::min(chain.Amount, step->Ar);
-    labelProgress->SetText(fmt::format("({}/{})", done, step->Ar));
+    labelProgress->SetText("(" + NumberText(done) + "/" + NumberText(step->Ar) + ")");
     progressBar->SetValue(step->Ar > 0 ? static_cast<float>(done) / static_cast<float>(step->Ar) : 1);
     item->ShowSlot(step->Rewards().front());
     goDrawDone->SetActive(chain.IsDrawDone());

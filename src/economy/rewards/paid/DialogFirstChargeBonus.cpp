@@ -3,6 +3,7 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/events/MessageBus.h"
+#include "economy/shop/Prices.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/Label.h"
 
@@ -22,7 +23,7 @@ void DialogFirstChargeBonus::OnBegin() {
 
 void DialogFirstChargeBonus::RefreshLabel() {
     const int cents = GetProxy<AccountProxy>()->Account().value().Recharge;
-    labelRecharge->SetText(RealText(static_cast<float>(cents) / 100));
+    labelRecharge->SetText(DollarsText(cents));
 }
 
 }  // namespace VeskGame

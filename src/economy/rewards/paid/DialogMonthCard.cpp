@@ -5,6 +5,7 @@
 #include "economy/shop/ShopProxy.h"
 #include "economy/shop/WidgetRewardItem.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
@@ -43,7 +44,7 @@ void DialogMonthCard::Refresh() {
     goBtnBuy1->SetActive(cards.IsBuyEnable(Month));
     goBtnBuy2->SetActive(cards.IsBuyEnable(Month));
     goBtnDraw->SetActive(cards.IsDrawEnable(Month));
-    labelLeft->SetText(std::to_string(cards.LeftDay(Month)));
+    labelLeft->SetText(NumberText(cards.LeftDay(Month)));
     if (const auto card = cards.GetMonthCardRO(Month)) {
         WidgetRewardItem::ShowAll(items, card->Rewards());
     }

@@ -8,6 +8,7 @@
 #include "core/services/ToolLang.h"
 #include "economy/rewards/paid/RebateProxy.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 
@@ -44,7 +45,7 @@ void DialogRebate::RefreshReward() {
     RebateProxy& rebate = *GetProxy<RebateProxy>();
     rebate.UpdateSec();
     coolDownLabel->SetText(ToClockHHMMSS(rebate.LeftSec));
-    drawAmountLabel->SetText(fmt::format("x{}", rebate.GetRewardAmount()));
+    drawAmountLabel->SetText("x" + NumberText(rebate.GetRewardAmount()));
 }
 
 void DialogRebate::RefreshBtn() {
@@ -59,7 +60,7 @@ void DialogRebate::RefreshBtn() {
 
 void DialogRebate::RefreshContent() {
     const GlobalVariables& settings = Settings();
-    costAmountLabel->SetText(std::to_string(settings.RebateCostCoin));
+    costAmountLabel->SetText(NumberText(settings.RebateCostCoin));
     SetText(termsLabel, ToolLang::GetMsg("LANG_Rebate_Terms", settings.RebateCoinAdded,
                                          ToRentHours(settings.RebateInterval), settings.RebateCoinMax));
 }

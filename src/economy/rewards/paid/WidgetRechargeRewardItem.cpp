@@ -39,7 +39,7 @@ void WidgetRechargeRewardItem::RefreshBonus() {
     }
     goBuyBtn->SetActive(!RechargeProxy::IsReached(*tier));
     goDrawBtnEnable->SetActive(recharge.IsDrawEnable(*tier));
-    SetText(labelDrawPrice, PriceText(tier->DrawPrice));
+    SetText(labelDrawPrice, DollarsText(tier->DrawPrice));
     WidgetRewardItem::ShowAll(items, tier->Rewards());
 }
 
