@@ -107,7 +107,8 @@ std::string Abridge(std::string_view text, size_t bytes) {
     while (end > 0 && IsContinuation(text[end])) {
         --end;
     }
-    return fmt::format("{}... ({} bytes in all)", text.substr(0, end), WithThousands(static_cast<int64_t>(text.size())));
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, end),
+                       WithThousands(static_cast<int64_t>(text.size())));
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
