@@ -4,10 +4,7 @@
 
 int main() {
     using namespace VeskGame;
-    AppInfo info = GameInfo();
-    info.title += " Editor";
-    info.name += "Editor";
-    Application application(info);
+    Application application(EditorInfo());
     ProvideStandIns();
     EditorOptions::Current() = {.levelsFolder = TOVALIN_LEVELS_FOLDER, .isOpenedAtStart = true};
     return application.RunInWindow();

@@ -17,4 +17,11 @@ AppInfo GameInfo() {
     };
 }
 
+AppInfo EditorInfo() {
+    AppInfo info = GameInfo();
+    info.title += " Editor";
+    info.name += "Editor";
+    return info;
+}
+
 }  // namespace VeskGame

@@ -16,8 +16,14 @@ void SaveNotices::OnTick() {
     if ((isAtMenu || IsPanelOpening(PanelId::Window_Battle)) && DBManager::Instance().TakeDamagedSaveNotice()) {
         ShowNotice(ToolLang::GetMsg("LANG_Data_SetAside"));
     }
-    const bool isAtRest =
-        (isAtMenu || IsPanelOpening(PanelId::Window_GameWin)) && !IsPanelOpening(PanelId::Dialog_Confirm);
+    // A write refused while the game starts is told on the first screen of the start, which need not be the menu: a
+    // battle or an offer shown before it. Later battles wait for their win window.
+    const bool isAtWin = IsPanelOpening(PanelId::Window_GameWin);
+    isStartOver = isStartOver || isAtMenu || isAtWin;
+    const bool isAtFirstScreen =
+        !isStartOver && (IsPanelOpening(PanelId::Window_Battle) || IsPanelOpening(PanelId::Dialog_Subscription1) ||
+                         IsPanelOpening(PanelId::Dialog_Subscription2));
+    const bool isAtRest = (isAtMenu || isAtWin || isAtFirstScreen) && !IsPanelOpening(PanelId::Dialog_Confirm);
     if (isAtRest && !isRefusalTold && (SaveDB().WasEverRefused() || ProgressDB().WasEverRefused())) {
         isRefusalTold = true;
         ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"));

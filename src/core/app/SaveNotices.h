@@ -15,6 +15,7 @@ public:
 
 private:
     bool isRefusalTold = false;
+    bool isStartOver = false;
 };
 
 /// Tells the player at once that what they just did could not be written, so that nothing of it was kept, and runs

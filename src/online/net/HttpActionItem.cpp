@@ -77,7 +77,7 @@ void HttpActionItem::POST(const std::string& url, const std::string& bytes) {
 
 void HttpActionItem::POST(const std::string& url, const HttpRequest::FormFields& fields) {
     for (const auto& [key, value] : fields) {
-        Log::Info("准备发送POST数据{}={}", key, key == "password" ? "" : PasswordFilter::Apply(value));
+        Log::Info("准备发送POST数据{}={}", key, key == "password" ? "" : PasswordFilter::ForLog(value));
     }
     Log::Info("发送POST数据{}", url);
     Await(HttpRequest::PostForm(url, fields));
@@ -115,7 +115,7 @@ std::string HttpActionItem::CreatePostData(const NetActionData& data) {
     request.Version = ToolCrossPlatform::Instance()->GetVersionCode();
     request.Platform = GlobalConsts::PLATFORM_ANDROID;
     PasswordFilter::Remember(account.Password);
-    Log::Info("发送数据={}", request.ToLogString());
+    Log::Info("发送数据={}", PasswordFilter::ForLog(request.ToLogString()));
     return request.ToJsonString();
 }
 
@@ -143,7 +143,7 @@ void HttpActionItem::SendDone(bool succ, HttpRequest request) {
     IsSucc = succ;
     ResReply = std::move(request);
     if (succ) {
-        Log::Info("得到返回结果：{}", PasswordFilter::Apply(ResReply->Text()));
+        Log::Info("得到返回结果：{}", PasswordFilter::ForLog(ResReply->Text()));
     }
     OnSendDone(*this);
 }

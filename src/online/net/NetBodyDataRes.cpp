@@ -23,7 +23,7 @@ bool NetBodyDataRes::Parse(const std::string& text) {
         }
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("{} {}", error.what(), PasswordFilter::Apply(text));
+        Log::Warning("{} {}", error.what(), PasswordFilter::ForLog(text));
         return false;
     }
 }
@@ -33,7 +33,7 @@ bool NetBodyDataRes::ParseEnvelope(const std::string& text) {
         nlohmann::json reply = nlohmann::json::parse(text);
         Code = JsonDataHelper::AsInt(reply.at("code"));
         if (Code != NetActionId::CODE_SUCC) {
-            Log::Warning("网络数据处理错误:{}", PasswordFilter::Apply(text));
+            Log::Warning("网络数据处理错误:{}", PasswordFilter::ForLog(text));
             return false;
         }
         Action = JsonDataHelper::AsInt(reply.at("action"));
@@ -44,7 +44,7 @@ bool NetBodyDataRes::ParseEnvelope(const std::string& text) {
     } catch (const std::exception&) {
         // The parser's own message is not logged: it quotes the text where it stopped, which may be the password.
     }
-    Log::Warning("网络数据解析错误:{}", PasswordFilter::Apply(text));
+    Log::Warning("网络数据解析错误:{}", PasswordFilter::ForLog(text));
     return false;
 }
 

@@ -9,6 +9,8 @@
 namespace VeskGame::PasswordFilter {
 namespace {
 
+constexpr size_t LoggedBytes = 4096;
+
 struct Remembered {
     std::string password;
 };
@@ -42,6 +44,11 @@ std::string Apply(const std::string& text) {
     filtered += rest;
     const std::string& password = AppLocal<Remembered>().password;
     return password.empty() ? filtered : ReplaceAll(filtered, password, "");
+}
+
+std::string ForLog(const std::string& text) {
+    // Cut after the filter, so that no cut can leave part of a password that the filter would no longer know.
+    return Abridge(Apply(text), LoggedBytes);
 }
 
 }  // namespace VeskGame::PasswordFilter

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "runtime/base/AppLocal.h"
@@ -102,6 +104,34 @@ std::vector<Path> FindAll(const Path& folder, std::string_view extension) {
     }
     std::ranges::sort(files);
     return files;
+}
+
+FolderLock::FolderLock(const Path& folder) {
+    // A lock by `flock` belongs to the open file, not to the process, so a second one in the same process is refused
+    // as well.
+    const Path file = folder / "running.lock";
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (descriptor < 0) {
+        fault = std::strerror(errno);
+        return;
+    }
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            state = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+            fault = std::strerror(errno);
+            return;
+        }
+    }
+    state = State::Held;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
 }
 
 }  // namespace VeskGame::Files

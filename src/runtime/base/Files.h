@@ -29,5 +29,33 @@ bool Remove(const Path& path);
 /// The files with that extension anywhere beneath the folder, sorted.
 std::vector<Path> FindAll(const Path& folder, std::string_view extension);
 
+/// An exclusive hold on a folder, through the file "running.lock" in it, for as long as this lives. The system keeps
+/// the lock, so a process that ends in any way, killed or not, leaves none behind. A process that forks shares it
+/// with the child.
+class FolderLock {
+public:
+    enum class State {
+        Held,
+        /// Another holds the folder.
+        Busy,
+        /// The lock file cannot be made, as in a write-protected folder.
+        Unavailable,
+    };
+
+    explicit FolderLock(const Path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    State GetState() const { return state; }
+    /// Why the lock is unavailable.
+    const std::string& Fault() const { return fault; }
+
+private:
+    int descriptor = -1;
+    State state = State::Unavailable;
+    std::string fault;
+};
+
 }  // namespace Files
 }  // namespace VeskGame

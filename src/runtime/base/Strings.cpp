@@ -5,11 +5,31 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 namespace VeskGame {
 namespace {
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+size_t Characters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return !IsContinuation(byte); }));
+}
+
+/// The bytes of the first that many characters.
+size_t BytesOf(std::string_view text, size_t characters) {
+    size_t at = 0;
+    for (size_t seen = 0; at < text.size(); ++at) {
+        if (!IsContinuation(text[at]) && seen++ == characters) {
+            break;
+        }
+    }
+    return at;
+}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -44,6 +64,51 @@ std::string_view Trim(std::string_view text) {
     constexpr std::string_view spaces = " \t\r\n";
     text.remove_prefix(std::min(text.find_first_not_of(spaces), text.size()));
     return text.substr(0, text.find_last_not_of(spaces) + 1);
+}
+
+std::string Wrap(std::string_view text, size_t columns) {
+    std::string wrapped;
+    size_t lineLength = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
+    bool isFirstParagraph = true;
+    for (const std::string& paragraph : Split(text, '\n', EmptyPieces::Keep)) {
+        if (!std::exchange(isFirstParagraph, false)) {
+            breakLine();
+        }
+        for (const std::string& whole : Split(paragraph, ' ')) {
+            std::string_view word = whole;
+            if (lineLength > 0 && lineLength + 1 + Characters(word) > columns) {
+                breakLine();
+            } else if (lineLength > 0) {
+                wrapped += ' ';
+                ++lineLength;
+            }
+            while (Characters(word) > columns) {
+                const size_t bytes = BytesOf(word, columns);
+                wrapped += word.substr(0, bytes);
+                breakLine();
+                word.remove_prefix(bytes);
+            }
+            wrapped += word;
+            lineLength += Characters(word);
+        }
+    }
+    return wrapped;
+}
+
+std::string Abridge(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) {
+        return std::string(text);
+    }
+    size_t end = bytes;
+    while (end > 0 && IsContinuation(text[end])) {
+        --end;
+    }
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, end),
+                       WithThousands(static_cast<int64_t>(text.size())));
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {

@@ -55,6 +55,8 @@ Application& Application::Current() {
 
 int Application::RunInWindow() {
     try {
+        // A second copy stops before it makes a window, so that the player's eyes stay on the first.
+        HoldDataFolder();
         // Making the window waits mostly on the system, so what the first scene reads is read beside it; nothing
         // that the window makes uses templates or images.
         std::future<void> reading = std::async(std::launch::async, [this] {
@@ -76,9 +78,10 @@ int Application::RunInWindow() {
         return EXIT_SUCCESS;
     } catch (const FatalError& error) {
         fmt::print(stderr, "{}: {}\n", info.title, error.what());
-        // Somebody who started the game from a desktop has no terminal to read that in.
-        if (window && !std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) {
-            window->ShowError(error.what());
+        // Somebody who started the game from a desktop has no terminal to read that in. A copy started by mistake
+        // says why it did not come up in any case, since nothing else of it would be seen.
+        if ((window && !std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) || IsDataFolderBusy()) {
+            Window::ShowError(info.title, error.what(), window.get());
         }
         return EXIT_FAILURE;
     }
@@ -109,12 +112,32 @@ void Application::RunFramesInWindow() {
 }
 
 void Application::Start() {
-    if (Files::DataFolder().empty()) {
-        throw FatalError("the folder for saved games cannot be made");
-    }
+    HoldDataFolder();
     if (!Files::Exists(Files::AssetFolder() / "scenes") || !Stage::Current().Load(info.firstScene)) {
         throw FatalError(fmt::format("the game's files in {} are missing or damaged", Files::AssetFolder().string()));
     }
+}
+
+void Application::HoldDataFolder() {
+    if (dataFolderLock) {
+        return;
+    }
+    if (Files::DataFolder().empty()) {
+        throw FatalError("the folder for saved games cannot be made");
+    }
+    dataFolderLock.emplace(Files::DataFolder());
+    if (IsDataFolderBusy()) {
+        throw FatalError(
+            fmt::format("{} is already running. Go to its window, or close it before you start it again.", info.title));
+    }
+    if (dataFolderLock->GetState() == Files::FolderLock::State::Unavailable) {
+        // The databases then judge the folder, and say what is wrong with it.
+        Log::Warning("the folder {} cannot be locked: {}", Files::DataFolder().string(), dataFolderLock->Fault());
+    }
+}
+
+bool Application::IsDataFolderBusy() const {
+    return dataFolderLock && dataFolderLock->GetState() == Files::FolderLock::State::Busy;
 }
 
 void Application::RunFrame(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/base/AppLocal.h"
@@ -35,7 +36,8 @@ public:
     /// Opens the window and runs frames until the player quits. Gives the program's exit code.
     int RunInWindow();
 
-    /// Loads the first scene. Throws `FatalError` when the assets are missing.
+    /// Takes the data folder for this run and loads the first scene. Throws `FatalError` when another program holds
+    /// the folder or the assets are missing.
     void Start();
     /// Every step of one frame but the drawing.
     void RunFrame(float seconds);
@@ -54,9 +56,13 @@ public:
     const AppInfo info;
 
 private:
+    void HoldDataFolder();
+    bool IsDataFolderBusy() const;
     void RunFramesInWindow();
     void Layout();
 
+    // The first member, so that the folder is let go only once everything else has ended, the databases with it.
+    std::optional<Files::FolderLock> dataFolderLock;
     std::unique_ptr<Window> window;
     AppScope scope;
     bool isPaused = false;

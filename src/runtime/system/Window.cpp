@@ -5,12 +5,14 @@
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 #include "runtime/system/Screen.h"
 
 namespace VeskGame {
 namespace {
 
 constexpr glm::ivec2 Shape{9, 16};
+constexpr size_t ErrorBoxColumns = 60;
 
 const std::map<SDL_Keycode, Key> Keys{
     {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
@@ -114,8 +116,20 @@ void Window::TakeEvents(int millisecondsToWait) {
     FitViewport();
 }
 
-void Window::ShowError(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window.get()), message.c_str(), window.get());
+void Window::ShowError(const std::string& title, const std::string& message, const Window* over) {
+    // The box is as wide as its longest line, and a message may name a long path.
+    const std::string text = Wrap(message, ErrorBoxColumns);
+    if (over && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), over->window.get()) == 0) {
+        return;
+    }
+    // On its own the box may still be shown, by a helper program of the desktop, which the library tries only with
+    // its video on.
+    try {
+        const Video video(DesktopDrivers());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    } catch (const FatalError&) {
+        // Without a display, what the program wrote to its terminal is all there is.
+    }
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -23,7 +23,8 @@ public:
     /// What the last `Present` showed, without the bars.
     Pixels Shown() { return renderer.Shown(); }
     Pixels Capture(const DrawList& list, glm::ivec2 size) { return renderer.Capture(list, size.x, size.y); }
-    void ShowError(const std::string& message);
+    /// A box with the message, over the window when there is one, that waits for the player to close it.
+    static void ShowError(const std::string& title, const std::string& message, const Window* over = nullptr);
     void SetIcon(const Image& icon);
 
     bool IsMinimised() const { return isMinimised; }

@@ -1,3 +1,10 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
 #include "core/app/GameInfo.h"
 #include "core/app/Main.h"
 #include "core/app/SceneLoader.h"
@@ -5,6 +12,7 @@
 #include "core/common/GlobalVariables.h"
 #include "core/events/MessageBus.h"
 #include "core/ui/UIController.h"
+#include "editor/tools/CaptureTool.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/scene/Stage.h"
 #include "runtime/scene/Time.h"
@@ -48,6 +56,46 @@ TEST_F(StartUp, AMissingFirstSceneIsFatal) {
     info.firstScene = "Scene_Lost";
     EXPECT_THROW(Launch(info), FatalError);
     ExpectError("Scene_Lost");
+}
+
+TEST_F(StartUp, ASecondCopyOnTheSameSaveIsRefusedUntilTheFirstEndsAndKilledItLeavesTheSaveUsable) {
+    // The first copy runs in a child, since this process may not fork once it has run the game.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    std::fflush(nullptr);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        close(ready[0]);
+        BootToMenu(
+            [] { GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 77; }); });
+        const char mark = problems.empty() ? 'y' : 'n';
+        if (write(ready[1], &mark, 1) == 1) {
+            pause();
+        }
+        _exit(EXIT_FAILURE);
+    }
+    close(ready[1]);
+    char mark = 0;
+    ASSERT_EQ(read(ready[0], &mark, 1), 1);
+    ASSERT_EQ(mark, 'y');
+
+    for (const AppInfo& info : {GameInfo(), EditorInfo(), CaptureToolInfo()}) {
+        EXPECT_THAT([&] { Launch(info); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(info.title + " is already running")));
+    }
+    EXPECT_EQ(CountInLog("入口实例化"), 0);
+    EXPECT_EQ(CountInLog("初始化数据库"), 0);
+
+    ASSERT_EQ(kill(first, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    close(ready[0]);
+    BootToMenu();
+    EXPECT_EQ(GetProxy<AccountProxy>()->Account()->Coin, 77);
+    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+        EXPECT_THAT(file.filename().string(), testing::Not(testing::HasSubstr("damaged")));
+    }
 }
 
 TEST_F(StartUp, TheBackKeyAsksBeforeQuitting) {

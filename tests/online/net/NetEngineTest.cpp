@@ -2,6 +2,8 @@
 #include "core/app/DataProxyManager.h"
 #include "online/OnlineGame.h"
 #include "online/net/NetBodyRankingDownload.h"
+#include "online/net/NetBodySignUp.h"
+#include "runtime/base/Strings.h"
 
 namespace VeskGame {
 namespace {
@@ -46,6 +48,32 @@ TEST_F(NetClient, PostsTheExactEnvelopeAndLogsItWithoutThePassword) {
                             R"("meta":{"accountId":"12","password":"secret","version":100,"platform":1},"msg":{}})"));
     EXPECT_THAT(outcomes, ElementsAre(R"({"password":"new secret"})"));
     EXPECT_EQ(CountInLog(R"(发送数据={"action":100040,"isTest":false,"meta":{"accountId":"12","version":100,)"), 1);
+    EXPECT_EQ(CountInLog("secret"), 0);
+}
+
+TEST_F(NetClient, LogsOnlyTheBeginningOfALongRequestOrReply) {
+    constexpr size_t LongestLine = 5000;
+    GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Password = "secret"; });
+    const ClientRWTableAccount profile{.NickName = std::string(20'000, 'n')};
+    // The password comes at the end, where a cut might have caught it half.
+    const std::string hostile = R"({"code":1201,"msg":")" + std::string(750'000, 'r') + R"(","password":"secret"})";
+    server.On(First, {hostile});
+    GetNetActionFg(First, NetBodyReqSignUp::Create(profile))->Send(Record());
+    AwaitOutcomes(1);
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes.front() == hostile) << "the caller is given the whole reply";
+    EXPECT_FALSE(NetBodyDataRes().Parse(outcomes.front()));
+
+    EXPECT_EQ(CountInLog("发送数据={\"action\":100040"), 1);
+    EXPECT_EQ(CountInLog("得到返回结果：{\"code\":1201"), 1);
+    EXPECT_EQ(CountInLog("网络数据处理错误:{\"code\":1201"), 1);
+    // The length of what the log would hold whole, without the password.
+    const auto loggedSize = static_cast<int64_t>(hostile.size() - std::string_view(R"("secret")").size());
+    EXPECT_EQ(CountInLog(fmt::format("... ({} bytes in all)", WithThousands(loggedSize))), 2);
+    EXPECT_EQ(CountInLog("bytes in all)"), 3);
+    for (const LogEntry& entry : log) {
+        EXPECT_LT(entry.message.size(), LongestLine) << entry.message.substr(0, 100);
+    }
     EXPECT_EQ(CountInLog("secret"), 0);
 }
 

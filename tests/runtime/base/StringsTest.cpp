@@ -38,6 +38,33 @@ TEST(Strings, EveryUnicodeBlankIsRemovedAndNothingElse) {
     EXPECT_EQ(WithoutBlanks("\u200B\u3001\u00A1x"), "\u200B\u3001\u00A1x");
 }
 
+TEST(Strings, WrapsAtWordsAndWithinAWordLongerThanALine) {
+    EXPECT_EQ(Wrap("one two three four", 9), "one two\nthree\nfour");
+    EXPECT_EQ(Wrap("a\n\nb  c", 9), "a\n\nb c");
+    EXPECT_EQ(Wrap("abcdefghij k", 4), "abcd\nefgh\nij k");
+    // Characters, not bytes, make the width, and none is split.
+    EXPECT_EQ(Wrap("ääää ä", 4), "ääää\nä");
+
+    // A failed start names the save, whose path may be long.
+    const std::string message =
+        "Cannot bring the save /home/player/.local/share/VeskGame/TovalinUp/ClientRWDB_v1.db "
+        "up to date. Is the disk full? " +
+        std::string(100, 'x');
+    const std::string wrapped = Wrap(message, 60);
+    for (const std::string& line : Split(wrapped, '\n')) {
+        EXPECT_LE(line.size(), 60u) << line;
+    }
+    EXPECT_EQ(ReplaceAll(ReplaceAll(wrapped, "\n", ""), " ", ""), ReplaceAll(message, " ", ""));
+}
+
+TEST(Strings, AbridgesWhereACharacterBegins) {
+    EXPECT_EQ(Abridge("short", 5), "short");
+    EXPECT_EQ(Abridge("abcdef", 3), "abc... (6 bytes in all)");
+    EXPECT_EQ(Abridge("aäb", 2), "a... (4 bytes in all)");
+    EXPECT_EQ(Abridge(std::string(750'000, 'r'), 4096).size(),
+              4096 + std::string_view("... (750,000 bytes in all)").size());
+}
+
 TEST(Strings, EnumeratorsKnowTheirNames) {
     EXPECT_EQ(NameOf(Fruit::SweetPear), "SweetPear");
     EXPECT_EQ(NameOf(static_cast<Fruit>(1)), "1");
