@@ -119,7 +119,8 @@ void AudioDevice::SetMusicVolume(float volume) {
 void AudioDevice::SetPaused(bool isPaused) {
     if (isPaused) {
         ramp.FadeOut();
-        for (const Uint32 start = SDL_GetTicks(); !ramp.IsSilent() && SDL_GetTicks() - start < LongestFadeMilliseconds;) {
+        for (const Uint32 start = SDL_GetTicks();
+             !ramp.IsSilent() && SDL_GetTicks() - start < LongestFadeMilliseconds;) {
             SDL_Delay(1);
         }
         Mixer().Mix_Pause(AllChannels);

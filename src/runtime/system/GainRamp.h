@@ -13,8 +13,8 @@ public:
     /// Seconds from silence to full sound, or back.
     static constexpr float RampSeconds = 0.012f;
 
-    GainRamp(int sampleRate, int channels) : step(1.0f / (RampSeconds * static_cast<float>(sampleRate))),
-                                             channels(channels) {}
+    GainRamp(int sampleRate, int channels)
+        : step(1.0f / (RampSeconds * static_cast<float>(sampleRate))), channels(channels) {}
 
     void FadeIn() { isAudible = true; }
     void FadeOut() { isAudible = false; }
