@@ -6,6 +6,7 @@
 #include "core/events/MessageBus.h"
 #include "runtime/physics/Body.h"
 #include "runtime/physics/Collider.h"
+#include "runtime/scene/ComponentRegistry.h"
 #include "runtime/scene/FieldList.h"
 
 namespace VeskGame {
