@@ -7,6 +7,7 @@
 #include "play/tutorial/TutorialProxy.h"
 #include "play/windows/WidgetShapeList.h"
 #include "runtime/animation/Skeleton.h"
+#include "runtime/graphics/ParticleSystem.h"
 #include "runtime/system/Audio.h"
 #include "runtime/ui/Label.h"
 #include "support/FullDisk.h"
@@ -152,6 +153,61 @@ TEST_F(LevelPlay, EachFailureCostsOneLossAndRestartsTheLevel) {
         EXPECT_FALSE(IsShown("CheckPass") || IsShown("Meteorites"));
     }
     EXPECT_EQ(PlaySolution(), AttemptState::Passed);
+}
+
+TEST_F(LevelPlay, EachFailureShowsItsCauseUntilTheCoverHasFallen) {
+    const auto hasFoam = [this] { return Find("Splash/Foam").GetComponent<ParticleSystem>()->Count() > 0; };
+    const auto winces = [this] { return IsShown("Normal/Hurt"); };
+    const auto isCracked = [] {
+        return Battle().ModePlay->AddedItems.front()->Owner().GetComponentInChildren<Skeleton>()->AnimationName() ==
+               "02";
+    };
+    const auto isEmpty = [this] { return IsShown("Sight/Empty"); };
+    struct Failure {
+        LevelSketch level;
+        std::vector<Vec2> drops;
+        std::function<bool()> showsCause;
+    };
+    const std::vector<Failure> failures{
+        {Tower, {OverTheSea}, hasFoam},
+        {Spiked, {{1, -2.9f}}, winces},
+        {Shelter(0), {{0, -2.3f}}, isCracked},
+        {Targeted, {{1.1f, -2.9f}}, isEmpty},
+    };
+    BootToMenu();
+    ads->SetReady(false);
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(&failure - failures.data());
+        EnterLevel(failure.level);
+        DropAll(failure.drops, 0.1s);
+        ASSERT_EQ(AwaitOutcome(), AttemptState::Failed);
+        RunUntil([this] {
+            const Object* cover = TryFind("Dialog_Cutscene/FadeIn");
+            return cover && cover->alpha >= 0.9f;
+        });
+        EXPECT_TRUE(failure.showsCause());
+        AwaitRestart();
+        EXPECT_FALSE(isEmpty());
+    }
+}
+
+TEST_F(LevelPlay, OnlyATargetThatIsNotHeldFlashesAsEmpty) {
+    EnterLevel({.fixed = {Platform, {ShapeIds::Target, {-1.5f, -3}}, {ShapeIds::Target, {1.5f, -3}}},
+                .tray = {{ShapeIds::Box, {-1.5f, -3}}, {ShapeIds::Box, {1.5f, -3}}}});
+    const auto denials = std::make_shared<int>(0);
+    Audio::AddListener([denials](const std::string& group) { *denials += group == "Deny"; });
+    const auto flashes = [](const Ref<WidgetShapeItem>& target) {
+        return target->Owner().Find("Unstretched/Sight/Empty")->IsActive();
+    };
+    DropAll({{-1.5f, -2.95f}, {2.1f, -2.95f}});
+    RunFor(1s);
+    const auto& targets = Battle().ModeFixed->AddedItems;
+    EXPECT_FALSE(flashes(targets[1]) || flashes(targets[2]));
+    ASSERT_EQ(AwaitOutcome(), AttemptState::Failed);
+    RunFrames(2);
+    EXPECT_FALSE(flashes(targets[1]));
+    EXPECT_TRUE(flashes(targets[2]));
+    EXPECT_EQ(*denials, 1);
 }
 
 TEST_F(LevelPlay, AThinRoofKeepsOffEveryShowerUntilTheCountDownEnds) {

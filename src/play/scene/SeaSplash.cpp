@@ -8,7 +8,8 @@
 namespace VeskGame {
 namespace {
 
-constexpr float SplashSeconds = 1.2f;
+// The foam lingers until the restart's cover has fallen over a fall into the sea.
+constexpr float SplashSeconds = 1.5f;
 
 }  // namespace
 

@@ -22,6 +22,9 @@ void WidgetHunterTarget::OnTriggerEnter(Collider& other) {
 }
 
 void WidgetHunterTarget::ResetPrey() {
+    if (WidgetPreyTarget* target = Target()) {
+        target->SetHeldBy(*this, false);
+    }
     WidgetHunterBase::ResetPrey();
     GotPreyTime = 0;
 }
@@ -33,6 +36,17 @@ void WidgetHunterTarget::OnHunterUpdate() {
     const float offset = glm::length(Vec2(GotPrey->Owner().WorldPosition() - Owner().WorldPosition()));
     GotPreyTime = offset <= Settings().TargetGotMaxOffset ? GotPreyTime + Time::Delta() : 0;
     SetIsGotPrey(GotPreyTime >= HoldSeconds);
+}
+
+void WidgetHunterTarget::RefresEfx() {
+    WidgetHunterBase::RefresEfx();
+    if (WidgetPreyTarget* target = Target()) {
+        target->SetHeldBy(*this, IsGotPrey);
+    }
+}
+
+WidgetPreyTarget* WidgetHunterTarget::Target() const {
+    return dynamic_cast<WidgetPreyTarget*>(GotPrey.Get());
 }
 
 }  // namespace VeskGame

@@ -15,6 +15,9 @@ public:
 
 private:
     void OnHunterUpdate() override;
+    /// Also tells the target, so that it shows whether it is held.
+    void RefresEfx() override;
+    WidgetPreyTarget* Target() const;
 };
 
 }  // namespace VeskGame

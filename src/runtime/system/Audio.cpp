@@ -44,7 +44,7 @@ public:
     void PlayEffect(const SoundGroup& group, float volume) {
         LastPlay& last = history[&group];
         const Voice voice{&group, &PickSource(group, last.source), volume};
-        if (now < last.blocksUntil || Loudness(voice) <= 0) {
+        if (now < last.blocksUntil || IsPaused() || Loudness(voice) <= 0) {
             return;
         }
         last = {voice.source, now + RetriggerSeconds};
@@ -93,8 +93,9 @@ private:
 
     bool IsPaused() const { return isListenerPaused || isSuspended; }
 
+    /// A pause holds the volumes as they are, so that the sound fades back to them.
     float Loudness(const Voice& voice) const {
-        if (!voice.group || voice.group->isMuted || voice.source->isMuted || isAllMuted || IsPaused()) {
+        if (!voice.group || voice.group->isMuted || voice.source->isMuted || isAllMuted) {
             return 0;
         }
         return voice.volume * voice.group->volume * listenerVolume;

@@ -22,6 +22,8 @@ constexpr int AllChannels = -1;
 constexpr int Forever = -1;
 constexpr int NoTimeLimit = -1;
 constexpr int CloseFile = 1;
+/// Time enough for the sound thread to mix the fade-out: a buffer or two, and the ramp.
+constexpr Uint32 LongestFadeMilliseconds = 150;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -47,6 +49,7 @@ struct MixerLibrary {
     LATE_BOUND(library, Mix_VolumeMusic);
     LATE_BOUND(library, Mix_PauseMusic);
     LATE_BOUND(library, Mix_ResumeMusic);
+    LATE_BOUND(library, Mix_SetPostMix);
 };
 
 MixerLibrary& Mixer() {
@@ -66,7 +69,7 @@ AudioSystem::~AudioSystem() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice() : ramp(SampleRate, Stereo) {
     const MixerLibrary& mixer = Mixer();
     if (!mixer.library.IsComplete()) {
         throw std::runtime_error(mixer.library.Fault());
@@ -75,9 +78,11 @@ AudioDevice::AudioDevice() {
         throw std::runtime_error(SDL_GetError());
     }
     mixer.Mix_AllocateChannels(ChannelCount);
+    mixer.Mix_SetPostMix(&AudioDevice::PostMix, &ramp);
 }
 
 AudioDevice::~AudioDevice() {
+    Mixer().Mix_SetPostMix(nullptr, nullptr);
     music.reset();
     effects.clear();
     Mixer().Mix_CloseAudio();
@@ -113,12 +118,23 @@ void AudioDevice::SetMusicVolume(float volume) {
 
 void AudioDevice::SetPaused(bool isPaused) {
     if (isPaused) {
+        ramp.FadeOut();
+        for (const Uint32 start = SDL_GetTicks();
+             !ramp.IsSilent() && SDL_GetTicks() - start < LongestFadeMilliseconds;) {
+            SDL_Delay(1);
+        }
         Mixer().Mix_Pause(AllChannels);
         Mixer().Mix_PauseMusic();
     } else {
         Mixer().Mix_Resume(AllChannels);
         Mixer().Mix_ResumeMusic();
+        ramp.FadeIn();
     }
+}
+
+void AudioDevice::PostMix(void* ramp, Uint8* stream, int bytes) {
+    // The device was opened for signed 16-bit samples, with no changes allowed.
+    static_cast<GainRamp*>(ramp)->Apply({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
 }
 
 Mix_Chunk* AudioDevice::LoadEffect(const Path& file) {

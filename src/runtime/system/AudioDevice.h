@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "runtime/base/Files.h"
+#include "runtime/system/GainRamp.h"
 
 namespace VeskGame {
 
@@ -39,6 +40,7 @@ public:
     void PlayMusic(const Path& file);
     void SetMusicVolume(float volume);
 
+    /// Fades out before it pauses, and in as it resumes. Pausing waits for the fade, a few hundredths of a second.
     void SetPaused(bool isPaused);
 
 private:
@@ -48,6 +50,9 @@ private:
     };
 
     Mix_Chunk* LoadEffect(const Path& file);
+    static void PostMix(void* ramp, Uint8* stream, int bytes);
+
+    GainRamp ramp;
 
     std::map<Path, std::unique_ptr<Mix_Chunk, Free>> effects;
     std::unique_ptr<Mix_Music, Free> music;

@@ -189,21 +189,39 @@ TEST_F(Shapes, DustPuffsOnceBetweenTheCornersOfAFlatLanding) {
 }
 
 TEST_F(Shapes, ATargetIsHeldAfterHalfASecondNearItsCentreAndLostOnLeaving) {
-    AddShape(Target, {0.29f, 1});
-    AddShape(Target, {6.31f, 1});
+    const WidgetShapeItem& held = AddShape(Target, {0.29f, 1});
+    const WidgetShapeItem& missed = AddShape(Target, {6.31f, 1});
     WidgetShapeItem& near = Drop(Box, {0, 1});
     const auto& holder = *near.Owner().GetComponent<WidgetHunterTarget>();
     const auto& misser = *Drop(Box, {6, 1}).Owner().GetComponent<WidgetHunterTarget>();
 
     RunFor(0.45s);
-    EXPECT_FALSE(holder.IsGotPrey);
+    EXPECT_FALSE(holder.IsGotPrey || Shows(held, "Unstretched/Sight/Held"));
+    EXPECT_EQ(Played("Catch"), 0);
     RunFor(2s);
     EXPECT_TRUE(holder.IsGotPrey && Shows(near, "Held"));
+    EXPECT_TRUE(Shows(held, "Unstretched/Sight/Held") && Shows(held, "Normal/Glow"));
+    EXPECT_EQ(Played("Catch"), 1);
     EXPECT_TRUE(misser.GotPrey && !misser.IsGotPrey);
+    EXPECT_TRUE(Shows(missed, "Unstretched/Sight/Free") && !Shows(missed, "Unstretched/Sight/Held"));
 
     near.MoveToPos({-5, 1, 1});
     RunFrames(3);
     EXPECT_FALSE(holder.GotPrey || holder.IsGotPrey || Shows(near, "Held"));
+    EXPECT_FALSE(Shows(held, "Unstretched/Sight/Held") || Shows(held, "Normal/Glow"));
+}
+
+TEST_F(Shapes, ATargetGoesOutWhenItsHolderIsRemovedAndItsSightIsInFrontOfThePieceInTheHand) {
+    const WidgetShapeItem& target = AddShape(Target, {0, 1});
+    WidgetShapeItem& holder = Drop(Box, {0, 1});
+    RunFor(1s);
+    ASSERT_TRUE(Shows(target, "Unstretched/Sight/Held"));
+
+    holder.Owner().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(Shows(target, "Unstretched/Sight/Held"));
+    // A piece in the hand stands at depth 0; a smaller depth is in front.
+    EXPECT_LT(target.Owner().Find("Unstretched/Sight")->WorldPosition().z, 0);
 }
 
 TEST_F(Shapes, ASpikeHurtsOnceWhenTheWinceIsOverAndStopsNobody) {

@@ -1,5 +1,6 @@
 #include "gallery/GalleryScreen.h"
 #include "play/shapes/ShapeKinds.h"
+#include "runtime/scene/Time.h"
 #include "support/LevelPlayer.h"
 
 namespace VeskGame {
@@ -13,6 +14,10 @@ const LevelSketch Bridge{.fixed = {{ShapeIds::Stone, {-2, -4}, {1, 0.8f}}, {"302
                                   {"30100008", {1.2f, -1.4f}, {1.1f, 1}},
                                   {ShapeIds::Box, {0, 0}, {2.2f, 0.4f}},
                                   {"30100003", {0, 1.4f}, {1.2f, 1}}}};
+
+/// One target to be held, and one that a piece covers without holding it.
+const LevelSketch Targets{.fixed = {Platform, {ShapeIds::Target, {-1.5f, -3}}, {ShapeIds::Target, {1.7f, -3}}},
+                          .tray = {{ShapeIds::Box, {-1.5f, -3}}, {"30100008", {1.7f, -3}}}};
 
 LevelSketch Crowd() {
     LevelSketch level{.fixed = {Platform}};
@@ -58,6 +63,23 @@ GALLERY_SCREEN(BattleSplash) {
     player.Drop({-2, -2});
     player.Drop({4.4f, -4.9f});
     game.RunFor(0.3s);
+}
+
+GALLERY_SCREEN(BattleTargetHeldAndFree) {
+    LevelPlayer player(game);
+    player.EnterLevel(Targets);
+    player.DropAll({{-1.5f, -2.95f}, {2.35f, -2.95f}});
+    game.RunFor(1s);
+    Time::SetScale(0);
+}
+
+GALLERY_SCREEN(BattleTargetEmpty) {
+    LevelPlayer player(game);
+    player.EnterLevel(Targets);
+    player.DropAll({{-1.5f, -2.95f}, {2.3f, -2.95f}});
+    player.AwaitOutcome();
+    // Before the cover falls.
+    Time::SetScale(0);
 }
 
 GALLERY_SCREEN(BattleMeteorites) {
