@@ -300,30 +300,26 @@ void DataService::TryKey(Sql::Connection* conn, std::string_view pwd) {
 }
 
 DataService::ConnectionPtr DataService::ConnOldDB(const Path& dbPath, Sql::OpenFlags flag) {
-    try {
-        auto conn = std::make_unique<Sql::Connection>(dbPath, flag);
-        TryKey(conn.get(), GlobalVariables::KeyDB);
-        conn->CheckIntegrity();
-        if (conn->Select<TableCount>("SELECT COUNT(*) AS Num FROM sqlite_master").front().Num == 0) {
-            throw Sql::Error(Sql::Error::Cause::Content, "it is empty");
-        }
-        return conn;
-    } catch (const Sql::Error& error) {
-        Log::Warning("the older save {} cannot be read and is skipped: {}", dbPath.string(), error.what());
-        return nullptr;
-    }
+    return OpenKeyed(dbPath, flag, true);
 }
 
 DataService::ConnectionPtr DataService::ConnDamagedDB(const Path& dbPath) {
+    return OpenKeyed(dbPath, Sql::OpenFlags::ReadOnly, false);
+}
+
+DataService::ConnectionPtr DataService::OpenKeyed(const Path& dbPath, Sql::OpenFlags flag, bool isWholeNeeded) {
     try {
-        auto conn = std::make_unique<Sql::Connection>(dbPath, Sql::OpenFlags::ReadOnly);
+        auto conn = std::make_unique<Sql::Connection>(dbPath, flag);
         TryKey(conn.get(), GlobalVariables::KeyDB);
+        if (isWholeNeeded) {
+            conn->CheckIntegrity();
+        }
         if (conn->Select<TableCount>("SELECT COUNT(*) AS Num FROM sqlite_master").front().Num == 0) {
             throw Sql::Error(Sql::Error::Cause::Content, "it is empty");
         }
         return conn;
     } catch (const Sql::Error& error) {
-        Log::Warning("nothing of the save {} can be read: {}", dbPath.string(), error.what());
+        Log::Warning("the save {} cannot be read and is passed over: {}", dbPath.string(), error.what());
         return nullptr;
     }
 }

@@ -122,6 +122,7 @@ private:
     /// itself comes after those set aside, since it was begun in their place. No number for a file of another kind.
     using FileAge = std::pair<int, std::optional<int>>;
     static FileAge AgeOf(const Path& file);
+    static ConnectionPtr OpenKeyed(const Path& dbPath, Sql::OpenFlags flag, bool isWholeNeeded);
 
     bool IsReadOnly() const { return OpenFlag == Sql::OpenFlags::ReadOnly; }
     void CopyDB(const std::string& dbName, const Path& toDBPath) const;
