@@ -104,6 +104,9 @@ void DataService::OpenSave() {
     } catch (const FatalError&) {
         PutBack();
         throw;
+    } catch (const Sql::Error& error) {
+        PutBack();
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.what()));
     }
 }
 
