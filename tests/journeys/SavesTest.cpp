@@ -1,6 +1,11 @@
 #include "core/common/GlobalVariables.h"
+#include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
+#include "core/data/tables/ClientRWTableAccount.h"
+#include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
+#include "runtime/ui/Label.h"
+#include "support/DamagedPage.h"
 #include "support/Game.h"
 
 namespace VeskGame {
@@ -33,6 +38,21 @@ TEST_F(Saves, ADamagedAccountIsToldInTheFirstLevel) {
     Boot();
     EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
     EXPECT_TRUE(IsNoticeShown());
+}
+
+TEST_F(Saves, ASaveDamagedInOnePageKeepsTheAccountAndSaysThatSomeProgressMayBeMissing) {
+    BootToMenu();
+    auto account = *SaveDB().Table<ClientRWTableAccount>().First();
+    account.Coin = 42;
+    ASSERT_TRUE(SaveDB().Update(account));
+    Quit();
+    const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+    ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+
+    Boot();
+    ASSERT_TRUE(IsNoticeShown());
+    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_SetAside"));
+    EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, 42);
 }
 
 TEST_F(Saves, TimePlayedIsStillCountedAfterWeeksOfPlay) {

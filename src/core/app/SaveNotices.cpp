@@ -13,8 +13,10 @@ REGISTER_COMPONENT(SaveNotices);
 
 void SaveNotices::OnTick() {
     const bool isAtMenu = IsPanelOpening(PanelId::Window_Login);
-    if ((isAtMenu || IsPanelOpening(PanelId::Window_Battle)) && DBManager::Instance().TakeDamagedSaveNotice()) {
-        ShowNotice(ToolLang::GetMsg("LANG_Data_SetAside"));
+    if (isAtMenu || IsPanelOpening(PanelId::Window_Battle)) {
+        if (const auto notice = DBManager::Instance().TakeDamagedSaveNotice()) {
+            ShowNotice(ToolLang::GetMsg(*notice));
+        }
     }
     // A write refused while the game starts is told on the first screen of the start, which need not be the menu: a
     // battle or an offer shown before it. Later battles wait for their win window.

@@ -38,8 +38,12 @@ Choice ChooseOlderSave(const std::string& dbName, double (*score)(const Sql::Que
             continue;
         }
         choice.isAnyReadable = true;
-        const bool hasTable = DataService::IsTableExist(*conn, Sql::TableName<Record>());
-        const double fileScore = hasTable ? score(conn->Table<Record>()) : 0;
+        double fileScore = 0;
+        try {
+            fileScore = DataService::IsTableExist(*conn, Sql::TableName<Record>()) ? score(conn->Table<Record>()) : 0;
+        } catch (const Sql::Error& error) {
+            Log::Warning("{} cannot be weighed: {}", file.string(), error.what());
+        }
         if (fileScore > bestScore) {
             choice.best = file;
             bestScore = fileScore;
@@ -92,12 +96,14 @@ void DBManager::Setup() {
 
 void DBManager::OpenAll() {
     ClientRWDB.RequiredTables = Schema::SaveTables::TableNames();
+    ClientRWDB.TakeOverTables = MergeRWDB;
     ClientRWDB.IsUpgradeDone = IsUpgradeDoneClientRWDB;
     ClientRWDB.OnUpgrade = OnUpgradeClientRWDB;
     ClientRWDB.OnUpgradeDone = OnUpgradeClientRWDBDone;
     ClientRWDB.Init();
 
     ClientGateRWDB.RequiredTables = Schema::ProgressTables::TableNames();
+    ClientGateRWDB.TakeOverTables = MergeGateRWDB;
     ClientGateRWDB.IsUpgradeDone = IsUpgradeDoneClientRWDB;
     ClientGateRWDB.OnUpgrade = OnUpgradeClientGateRWDB;
     ClientGateRWDB.OnUpgradeDone = [this](DataService& ds) { OnUpgradeClientGateRWDBDone(ds); };
@@ -107,11 +113,18 @@ void DBManager::OpenAll() {
         shipped->OpenFlag = Sql::OpenFlags::ReadOnly;
         shipped->Init();
     }
-    isDamageUntold = !ClientRWDB.SetAsidePath().empty() || !ClientGateRWDB.SetAsidePath().empty();
+    damageNotice.reset();
+    TakeOver mended;
+    for (const DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
+        if (!save->SetAsidePath().empty()) {
+            mended += save->Mended();
+            damageNotice = mended.IsWhole() ? "LANG_Data_Mended" : "LANG_Data_SetAside";
+        }
+    }
 }
 
-bool DBManager::TakeDamagedSaveNotice() {
-    return std::exchange(isDamageUntold, false);
+std::optional<std::string> DBManager::TakeDamagedSaveNotice() {
+    return std::exchange(damageNotice, std::nullopt);
 }
 
 bool DBManager::RepairData() {
@@ -140,22 +153,32 @@ DBManager::Repair DBManager::RepairFrom(const std::optional<Path>& file, DataSer
     }
     Log::Info("使用数据库修复 {}", file->filename().string());
     const auto older = ConnDBByFile(*file);
-    const auto takeOver = [&] { return merge(*older, *save.Conn) && MarkUpgraded(*save.Conn); };
-    return {file, older && save.Conn->Transaction(takeOver)};
+    if (!older) {
+        return {file, false};
+    }
+    TakeOver takeOver;
+    const bool isKept = save.Conn->Transaction([&] {
+        takeOver = merge(*older, *save.Conn);
+        return MarkUpgraded(*save.Conn);
+    });
+    return {file, isKept && takeOver.failed.empty(), takeOver.failed};
 }
 
 std::unique_ptr<Sql::Connection> DBManager::ConnDBByFile(const Path& file) {
+    if (DataService::IsSetAside(file)) {
+        return DataService::ConnDamagedDB(file);
+    }
     return DataService::ConnOldDB(file, Sql::OpenFlags::ReadOnly);
 }
 
-bool DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
-    bool isWhole = true;
+TakeOver DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
+    TakeOver takeOver;
     TakenOverTables::ForEach(
-        [&]<class Record>(Record) { isWhole &= DataService::MergeTable<Record>(oldConn, newConn); });
-    return isWhole;
+        [&]<class Record>(Record) { takeOver += DataService::MergeTable<Record>(oldConn, newConn); });
+    return takeOver;
 }
 
-bool DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
+TakeOver DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
     return DataService::MergeTable<ClientRWTableGate>(oldConn, newConn);
 }
 

@@ -26,8 +26,10 @@ public:
     struct Repair {
         /// The older file that was chosen, if any.
         std::optional<Path> file;
-        /// False when the save could not be written; it is then as it was.
+        /// False when the save could not be written; it is then as it was, but for the tables taken over.
         bool isDone = true;
+        /// The tables that could not be written, and are as they were.
+        std::vector<std::string_view> failedTables;
     };
 
     /// Opens the databases that the settings name. Throws `FatalError` when one of them cannot be used.
@@ -35,19 +37,21 @@ public:
     /// Opens the databases under the names that the four holders have been given.
     void OpenAll();
 
-    /// True the first time it is asked after a damaged save was set aside, so that the player is told once.
-    bool TakeDamagedSaveNotice();
+    /// The text that tells the player that a damaged save was set aside and mended, and whether all of it was kept;
+    /// given the first time it is asked, so that the player is told once.
+    std::optional<std::string> TakeDamagedSaveNotice();
 
     /// Merges the best of the older saves over the present ones. False when that could not be written.
     bool RepairData();
     Repair RepairRWDB();
     Repair RepairGateRWDB(const std::optional<Path>& defaultDBFile);
 
-    /// Opens an older save read-only; null, and logged, when it cannot be read.
+    /// Opens an older save read-only; null, and logged, when it cannot be read. A save set aside as damaged is
+    /// opened for what can still be read of it.
     static std::unique_ptr<Sql::Connection> ConnDBByFile(const Path& file);
-    /// These two answer whether every table was taken over. One that fails does not keep the next from being tried.
-    static bool MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
-    static bool MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
+    /// Each table is taken over on its own: one that fails does not keep the next from being tried.
+    static TakeOver MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
+    static TakeOver MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
     static std::vector<CSRWTableName> QueryAllTables(Sql::Connection& conn);
 
     /// The general save, the level progress, the configuration and the levels.
@@ -59,7 +63,7 @@ public:
     EditorDataService ClientGatEditorDB;
 
 private:
-    using MergeTables = bool (*)(Sql::Connection& oldConn, Sql::Connection& newConn);
+    using MergeTables = TakeOver (*)(Sql::Connection& oldConn, Sql::Connection& newConn);
 
     static bool IsUpgradeDoneClientRWDB(DataService& ds);
     static void OnUpgradeClientRWDB(DataService& ds);
@@ -70,7 +74,7 @@ private:
     bool IsPrevRWDBOldThen(std::unique_ptr<Sql::Connection>& conn, int targetVersion) const;
     static Repair RepairFrom(const std::optional<Path>& file, DataService& save, MergeTables merge);
 
-    bool isDamageUntold = false;
+    std::optional<std::string> damageNotice;
 };
 
 /// The connections of the running game.

@@ -1,5 +1,11 @@
 #include "core/data/DataService.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <ranges>
 #include <stdexcept>
 
 #include <openssl/evp.h>
@@ -16,6 +22,8 @@ namespace {
 
 constexpr std::string_view Extension = ".db";
 constexpr std::string_view VersionMark = "_v";
+/// What follows the name of a save that was set aside as damaged, and its number.
+constexpr std::string_view SetAsideMark = ".damaged-";
 
 struct TableCount {
     int Num = 0;
@@ -66,19 +74,40 @@ void DataService::Init() {
     }
     Log::Info("初始化数据库 {}", DBName);
     mDBPath = GetLocalDBPath(DBName);
-    if (IsSomethingButAFile(mDBPath) && !IsReadOnly()) {
-        SetSaveAside();
+    if (IsSomethingButAFile(mDBPath)) {
+        SetAside();
     }
-    Open();
-    if (!IsReadOnly() && !IsSaveSound()) {
-        SetSaveAside();
+    if (IsReadOnly()) {
+        Open();
+    } else {
+        OpenSave();
+    }
+    Log::Info("数据库初始化完成 {}", DBName);
+}
+
+void DataService::OpenSave() {
+    if (setAsidePath.empty()) {
+        Open();
+        if (IsSaveSound()) {
+            UpgradeDB(DBName);
+            return;
+        }
+        SetAside();
+    }
+    // A save that cannot be mended now is put back, to be mended at a later start.
+    try {
         Open();
         if (!IsSaveSound()) {
             throw FatalError(fmt::format("The game's file Data/{} is damaged. Please install the game again.", DBName));
         }
+        Mend();
+    } catch (const FatalError&) {
+        PutBack();
+        throw;
+    } catch (const Sql::Error& error) {
+        PutBack();
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.what()));
     }
-    UpgradeDB(DBName);
-    Log::Info("数据库初始化完成 {}", DBName);
 }
 
 void DataService::CopyDB(const std::string& dbName, const Path& toDBPath) const {
@@ -96,8 +125,13 @@ void DataService::CopyDB(const std::string& dbName, const Path& toDBPath) const 
     }
     Log::Info("复制数据库 {}", dbName);
     // A journal left by the file that was here before would be played back into the new one.
-    if (!Files::Remove(JournalOf(toDBPath)) || !Files::Write(toDBPath, *shipped)) {
-        throw FatalError(fmt::format("Cannot write {}. Is the disk full, or the folder protected?", toDBPath.string()));
+    std::error_code error;
+    std::filesystem::remove(JournalOf(toDBPath), error);
+    if (error) {
+        throw FatalError(fmt::format("Cannot remove {}: {}.", JournalOf(toDBPath).string(), error.message()));
+    }
+    if (!Files::Write(toDBPath, *shipped)) {
+        throw FatalError(fmt::format("Cannot write {}: {}.", toDBPath.string(), std::strerror(errno)));
     }
     Log::Info("数据库复制完成!");
 }
@@ -139,20 +173,49 @@ bool DataService::IsSaveSound() const {
     }
 }
 
-void DataService::SetSaveAside() {
+void DataService::SetAside() {
     Conn.reset();
     int number = 0;
     do {
-        setAsidePath = fmt::format("{}.damaged-{}", mDBPath.string(), ++number);
+        setAsidePath = fmt::format("{}{}{}", mDBPath.string(), SetAsideMark, ++number);
     } while (Files::Exists(setAsidePath));
     std::error_code error;
     std::filesystem::rename(mDBPath, setAsidePath, error);
     if (error) {
-        throw FatalError(
-            fmt::format("The save {} is damaged and cannot be set aside: {}.", mDBPath.string(), error.message()));
+        throw FatalError(fmt::format("Cannot move {} aside: {}.", mDBPath.string(), error.message()));
     }
     std::filesystem::rename(JournalOf(mDBPath), JournalOf(setAsidePath), error);
-    Log::Warning("the damaged save is kept as {}", setAsidePath.string());
+    Log::Warning("{} is damaged and kept as {}", mDBPath.string(), setAsidePath.string());
+}
+
+void DataService::PutBack() {
+    Conn.reset();
+    std::error_code error;
+    std::filesystem::remove(JournalOf(mDBPath), error);
+    std::filesystem::remove(mDBPath, error);
+    std::filesystem::rename(setAsidePath, mDBPath, error);
+    if (error) {
+        Log::Error("the damaged save stays as {}: {}", setAsidePath.string(), error.message());
+        return;
+    }
+    std::filesystem::rename(JournalOf(setAsidePath), JournalOf(mDBPath), error);
+    setAsidePath.clear();
+}
+
+void DataService::Mend() {
+    UpgradeDB(DBName);
+    const auto damaged = ConnDamagedDB(setAsidePath);
+    if (!damaged) {
+        mended.isFileUnreadable = true;
+        return;
+    }
+    mended = TakeOverTables(*damaged, *Conn);
+    // A table that the damaged save lacks was lost with it.
+    std::ranges::move(mended.absent, std::back_inserter(mended.unread));
+    mended.absent.clear();
+    if (Conn->WasEverRefused()) {
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), Conn->LastFailure()));
+    }
 }
 
 void DataService::UpgradeDB(const std::string& dbName) {
@@ -172,23 +235,35 @@ void DataService::UpgradeDB(const std::string& dbName) {
     }
 }
 
-bool DataService::Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
-                        const std::function<bool()>& copyRows) {
-    const bool isDone = newConn.Transaction([&] {
-        if (!IsTableExist(oldConn, table)) {
-            Log::Info("不存在数据表，无需升级。{}", table);
-            return true;
-        }
-        if (Sql::Selection(oldConn, table).Count() == 0) {
-            Log::Info("老数据表中无数据，无需升级。{}", table);
-            return true;
-        }
-        return copyRows();
-    });
-    if (!isDone) {
-        Log::Error("数据表迁移失败!{}", table);
+TakeOver DataService::Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
+                            const Sql::RowSource& nextRow, const std::function<bool()>& writeRows) {
+    TakeOver result;
+    if (!IsTableExist(oldConn, table)) {
+        Log::Info("不存在数据表，无需升级。{}", table);
+        result.absent.push_back(table);
+        return result;
     }
-    return isDone;
+    int count = 0;
+    if (!oldConn.ReadReadable(table, [&] { return ++count, nextRow(); })) {
+        Log::Warning("only {} rows of {} could be read", count, table);
+        result.unread.push_back(table);
+    }
+    if (count == 0) {
+        Log::Info("老数据表中无数据，无需升级。{}", table);
+    } else if (!newConn.TransactionOfItsOwn(writeRows)) {
+        Log::Error("数据表迁移失败!{}", table);
+        result.failed.push_back(table);
+    }
+    return result;
+}
+
+TakeOver& TakeOver::operator+=(const TakeOver& other) {
+    isFileUnreadable = isFileUnreadable || other.isFileUnreadable;
+    for (const auto& [list, more] :
+         {std::pair(&absent, &other.absent), {&unread, &other.unread}, {&failed, &other.failed}}) {
+        list->insert(list->end(), more->begin(), more->end());
+    }
+    return *this;
 }
 
 std::optional<std::string> DataService::GetBytes(const Path& dbPath) {
@@ -228,16 +303,26 @@ void DataService::TryKey(Sql::Connection* conn, std::string_view pwd) {
 }
 
 DataService::ConnectionPtr DataService::ConnOldDB(const Path& dbPath, Sql::OpenFlags flag) {
+    return OpenKeyed(dbPath, flag, true);
+}
+
+DataService::ConnectionPtr DataService::ConnDamagedDB(const Path& dbPath) {
+    return OpenKeyed(dbPath, Sql::OpenFlags::ReadOnly, false);
+}
+
+DataService::ConnectionPtr DataService::OpenKeyed(const Path& dbPath, Sql::OpenFlags flag, bool isWholeNeeded) {
     try {
         auto conn = std::make_unique<Sql::Connection>(dbPath, flag);
         TryKey(conn.get(), GlobalVariables::KeyDB);
-        conn->CheckIntegrity();
+        if (isWholeNeeded) {
+            conn->CheckIntegrity();
+        }
         if (conn->Select<TableCount>("SELECT COUNT(*) AS Num FROM sqlite_master").front().Num == 0) {
             throw Sql::Error(Sql::Error::Cause::Content, "it is empty");
         }
         return conn;
     } catch (const Sql::Error& error) {
-        Log::Warning("the older save {} cannot be read and is skipped: {}", dbPath.string(), error.what());
+        Log::Warning("the save {} cannot be read and is passed over: {}", dbPath.string(), error.what());
         return nullptr;
     }
 }
@@ -282,16 +367,41 @@ std::optional<Path> DataService::QueryDBFileOldThen(const Path& searchPath, cons
 }
 
 std::vector<Path> DataService::QueryDBFilesOldThen(const Path& searchPath, const std::string& dbName, int limitCheck) {
-    std::vector<Path> files;
-    while (std::ssize(files) < limitCheck) {
-        const auto file =
-            QueryDBFileOldThen(searchPath, files.empty() ? dbName : files.back().filename().string(), false);
-        if (!file) {
-            break;
+    const std::string prefix = NamePrefixExceptVersion(dbName);
+    const FileAge ownAge = AgeOf(dbName + std::string(Extension));
+    std::vector<std::pair<FileAge, Path>> older;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(searchPath, ignored)) {
+        const FileAge age = AgeOf(entry.path());
+        const bool isOfThisDatabase = entry.path().filename().string().starts_with(prefix) && age.second;
+        if (isOfThisDatabase && entry.is_regular_file(ignored) && age.first != NoVersion && age < ownAge) {
+            older.emplace_back(age, entry.path());
         }
-        files.push_back(*file);
+    }
+    std::ranges::sort(older, std::greater{});
+    std::vector<Path> files;
+    for (const Path& file : older | std::views::take(limitCheck) | std::views::values) {
+        files.push_back(file);
     }
     return files;
+}
+
+DataService::FileAge DataService::AgeOf(const Path& file) {
+    const std::string name = file.filename().string();
+    if (name.ends_with(Extension)) {
+        return {QueryVersion(name), std::numeric_limits<int>::max()};
+    }
+    if (!IsSetAside(file)) {
+        return {NoVersion, std::nullopt};
+    }
+    const size_t mark = name.rfind(SetAsideMark);
+    return {QueryVersion(name.substr(0, mark)), ParseInt(name.substr(mark + SetAsideMark.size()))};
+}
+
+bool DataService::IsSetAside(const Path& file) {
+    const std::string name = file.filename().string();
+    const size_t mark = name.rfind(SetAsideMark);
+    return mark != std::string::npos && name.substr(0, mark).ends_with(Extension);
 }
 
 std::optional<DataService::OlderSave> DataService::OpenNewestOlder(const std::string& dbName, Sql::OpenFlags flag) {

@@ -5,12 +5,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/data/sql/Connection.h"
 #include "runtime/base/Files.h"
 
 namespace VeskGame {
+
+/// What a takeover of an older save's tables could not bring over.
+struct TakeOver {
+    /// Nothing of the older file could be read.
+    bool isFileUnreadable = false;
+    /// Tables that the older file lacks.
+    std::vector<std::string_view> absent;
+    /// Tables of which some rows, or all, could not be read; the rest of them were taken over.
+    std::vector<std::string_view> unread;
+    /// Tables that could not be written; the new save holds them as it did.
+    std::vector<std::string_view> failed;
+
+    bool IsWhole() const { return !isFileUnreadable && unread.empty() && failed.empty(); }
+    TakeOver& operator+=(const TakeOver& other);
+};
 
 /// One keyed database in the data folder: made from its shipped template, opened, and upgraded once from the file of
 /// an older version.
@@ -28,12 +44,15 @@ public:
     DataService& operator=(const DataService&) = delete;
     ~DataService();
 
-    /// A damaged save is set aside and begun anew. Throws `FatalError` when the database cannot be made, or when a
-    /// save is locked or not permitted; that save is left as it is.
+    /// A damaged save is set aside and begun anew from its template, which takes over all of it that can be read;
+    /// whatever else stands in place of a file is moved aside. Throws `FatalError` when the database cannot be made,
+    /// or when a save is locked or not permitted, or cannot be mended; that save is then left as it was.
     void Init();
     const Path& DBPath() const { return mDBPath; }
     /// Where `Init` put a damaged save; empty when it found none.
     const Path& SetAsidePath() const { return setAsidePath; }
+    /// What of the save set aside could not be kept.
+    const TakeOver& Mended() const { return mended; }
 
     std::optional<std::string> GetBytes() const { return GetBytes(mDBPath); }
     static std::optional<std::string> GetBytes(const Path& dbPath);
@@ -48,21 +67,28 @@ public:
     static void TryKey(Sql::Connection* conn, std::string_view pwd);
     /// A keyed connection to an older save; null, and logged, unless all of the file can be read.
     static ConnectionPtr ConnOldDB(const Path& dbPath, Sql::OpenFlags flag);
+    /// A keyed read-only connection to a save that may be damaged; null, and logged, unless its tables can be listed.
+    static ConnectionPtr ConnDamagedDB(const Path& dbPath);
     /// Whether the file opens. Its contents are not examined.
     static bool IsValidDB(const Path& dbPath);
     static bool IsTableExist(Sql::Connection& conn, std::string_view tableName);
 
-    /// Takes over the rows of one table, all or none; a row replaces the one with its key. False when that failed.
+    /// Takes over the rows of one table that can be read, in a transaction of its own; a row replaces the one with
+    /// its key.
     template <class Record>
-    static bool MergeTable(Sql::Connection& oldConn, Sql::Connection& newConn) {
-        return Merge(oldConn, newConn, Sql::TableName<Record>(),
-                     [&] { return newConn.InsertOrReplaceAll(oldConn.Table<Record>().All()); });
+    static TakeOver MergeTable(Sql::Connection& oldConn, Sql::Connection& newConn) {
+        std::vector<Record> rows;
+        return Merge(
+            oldConn, newConn, Sql::TableName<Record>(), [&rows] { return rows.emplace_back().Columns(); },
+            [&] { return newConn.InsertOrReplaceAll(std::move(rows)); });
     }
 
     /// The ".db" file in that folder with the same name prefix and the highest version below that of the name.
     static std::optional<Path> QueryDBFileOldThen(const Path& searchPath, const std::string& dbName, bool warningLog);
-    /// Up to `limitCheck` older files, newest first.
+    /// Up to `limitCheck` older files, newest first, saves set aside as damaged among them.
     static std::vector<Path> QueryDBFilesOldThen(const Path& searchPath, const std::string& dbName, int limitCheck);
+    /// Whether the file is a save that `Init` set aside as damaged.
+    static bool IsSetAside(const Path& file);
     static std::string NamePrefixExceptVersion(const std::string& dbName);
     static int QueryVersion(const std::string& dbName);
 
@@ -82,6 +108,8 @@ public:
     /// A save that lacks one of these is damaged.
     std::vector<std::string_view> RequiredTables;
 
+    /// Takes over the tables of a save from an older or a damaged file.
+    std::function<TakeOver(Sql::Connection& oldConn, Sql::Connection& newConn)> TakeOverTables;
     OpActionEnable IsUpgradeDone;
     OpAction OnUpgrade;
     OpAction OnUpgradeDone;
@@ -90,17 +118,27 @@ public:
     std::string DBNameOld;
 
 private:
+    /// The version in a file's name, then the number under which it was set aside as damaged; the file of that version
+    /// itself comes after those set aside, since it was begun in their place. No number for a file of another kind.
+    using FileAge = std::pair<int, std::optional<int>>;
+    static FileAge AgeOf(const Path& file);
+    static ConnectionPtr OpenKeyed(const Path& dbPath, Sql::OpenFlags flag, bool isWholeNeeded);
+
     bool IsReadOnly() const { return OpenFlag == Sql::OpenFlags::ReadOnly; }
     void CopyDB(const std::string& dbName, const Path& toDBPath) const;
     void Open();
     bool IsSaveSound() const;
-    void SetSaveAside();
+    void OpenSave();
+    void SetAside();
+    void PutBack();
+    void Mend();
     void UpgradeDB(const std::string& dbName);
-    static bool Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
-                      const std::function<bool()>& copyRows);
+    static TakeOver Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
+                          const Sql::RowSource& nextRow, const std::function<bool()>& writeRows);
 
     Path mDBPath;
     Path setAsidePath;
+    TakeOver mended;
 };
 
 }  // namespace VeskGame

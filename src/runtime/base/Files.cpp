@@ -74,8 +74,10 @@ bool Write(const Path& path, std::string_view bytes) {
     if (Put(file, bytes) && fsync(fileno(file.get())) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
+    const int cause = errno;
     LogFailedWrite(path);
     Remove(temporary);
+    errno = cause;
     return false;
 }
 

@@ -20,7 +20,7 @@ void SetDataFolder(Path folder);
 
 std::optional<std::string> Read(const Path& path);
 /// Writes under a temporary name, flushes and renames, so that the file is either as it was or whole.
-/// Missing folders are made. A failure is logged.
+/// Missing folders are made. A failure is logged, and leaves its cause in `errno`.
 [[nodiscard]] bool Write(const Path& path, std::string_view bytes);
 [[nodiscard]] bool Append(const Path& path, std::string_view bytes);
 bool Exists(const Path& path);

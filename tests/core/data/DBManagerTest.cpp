@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstring>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +11,7 @@
 #include "core/data/Schema.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "support/DamagedPage.h"
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Account = ClientRWTableAccount;
 using Gate = ClientRWTableGate;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -80,6 +85,10 @@ protected:
     }
 
     void WriteBytes(const Path& file, const std::string& bytes) { ASSERT_TRUE(Files::Write(folder / file, bytes)); }
+
+    std::string Damaged(const Path& file, const std::string& name, int pagesOn = 0) const {
+        return WithPageDamaged(folder / file, name, pagesOn);
+    }
 
     std::string log;
     AppScope scope;
@@ -154,7 +163,8 @@ TEST_F(Databases, ATableThatCannotBeTakenOverDoesNotStopTheNext) {
     Start();
     WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 70});
     Save().Execute("CREATE TRIGGER refuse BEFORE INSERT ON ClientRWTableAccount BEGIN SELECT RAISE(FAIL, 'no'); END");
-    EXPECT_FALSE(DBManager::MergeRWDB(*DBManager::ConnDBByFile(folder / "ClientRWDB_v7.db"), Save()));
+    const TakeOver takeOver = DBManager::MergeRWDB(*DBManager::ConnDBByFile(folder / "ClientRWDB_v7.db"), Save());
+    EXPECT_THAT(takeOver.failed, ElementsAre("ClientRWTableAccount"));
     EXPECT_EQ(Coins(), StartingCoins);
     EXPECT_EQ(Save().Table<ClientRWTableOnlineBonus>().Count(), 1);
     EXPECT_THAT(log, HasSubstr("数据表迁移失败!ClientRWTableAccount"));
@@ -194,6 +204,19 @@ TEST_F(Databases, RepairTakesTheLongestPlayedOfThreeSavesAndTheFurthestProgress)
     EXPECT_EQ(Levels(), 5);
 }
 
+TEST_F(Databases, RepairWeighsTheSavesSetAsideAsDamaged) {
+    Start();
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 700});
+    WriteOlder("ClientRWDB_v8.db.damaged-1", {.coins = 8, .seconds = 800, .levels = 8});
+    WriteBytes("ClientRWDB_v8.db.damaged-1", Damaged("ClientRWDB_v8.db.damaged-1", Sql::TableName<Gate>().data()));
+    WriteOlder("ClientRWDB_v8.db.damaged-2-journal", {.coins = 9, .seconds = 900});
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 3});
+    WriteOlder("ClientGateRWDB_v8.db.damaged-1", {.levels = 2});
+    WriteOlder("ClientGateRWDB_v8.db.damaged-2", {.levels = 4});
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(8, 4));
+}
+
 TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
     WriteOlder("ClientRWDB_v7.db", {.coins = 7});
     Sql::Connection foreign = Keyed("foreign", "another passphrase");
@@ -220,6 +243,73 @@ TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
         EXPECT_TRUE(Files::Read(fmt::format("{}.damaged-{}", saveFile.string(), index + 1)) == damages[index]) << index;
     }
     Start();
+    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+}
+
+TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
+    using Item = ClientRWTableWareHouse;
+    Start();
+    SetCoins(42);
+    // Enough of them to fill several pages, of which the test damages one.
+    ASSERT_TRUE(Save().InsertAll(std::vector<Item>(300, {.ItemId = "10100001", .Num = 1})));
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
+    const int items = Save().Table<Item>().Count();
+    db.reset();
+    const std::string sound = *Files::Read(saveFile);
+
+    struct Damage {
+        std::string table;
+        int pagesOn = 0;
+        std::string notice;
+    };
+    const std::vector<Damage> damages = {{"sqlite_autoindex_ClientRWTableDLC_1", 0, "LANG_Data_Mended"},
+                                         {"ClientRWTableDailyMission", 0, "LANG_Data_SetAside"},
+                                         {Sql::TableName<Item>().data(), 3, "LANG_Data_SetAside"}};
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.table);
+        WriteBytes(saveFile, sound);
+        WriteBytes(saveFile, Damaged(saveFile, damage.table, damage.pagesOn));
+        Start();
+        EXPECT_EQ(db->TakeDamagedSaveNotice(), damage.notice);
+        EXPECT_EQ(Coins(), 42);
+        EXPECT_EQ(Levels(), 5);
+        const int itemsKept = Save().Table<Item>().Count();
+        EXPECT_EQ(itemsKept == items, damage.pagesOn == 0);
+        EXPECT_GT(itemsKept, items / 2);
+    }
+}
+
+TEST_F(Databases, ASaveThatCannotBeMendedNowIsMendedAtTheNextStart) {
+    Start();
+    SetCoins(42);
+    ASSERT_TRUE(Save().InsertAll(std::vector<ClientRWTableWareHouse>(300)));
+    db.reset();
+    const std::string damaged = Damaged(saveFile, "ClientRWTableDailyMission");
+    WriteBytes(saveFile, damaged);
+    // The first is too little for the template, the second for the rows that it takes over.
+    const std::vector<std::pair<std::uintmax_t, std::string>> roomsAndCauses = {
+        {5000, std::strerror(EFBIG)}, {fs::file_size(templates / "ClientRWDB_v8"), "disk I/O error"}};
+    for (const auto& [room, cause] : roomsAndCauses) {
+        const FullDisk fullDisk(room);
+        EXPECT_THAT([&] { Start(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(saveFile.string()), HasSubstr(cause))))
+            << room;
+        EXPECT_TRUE(Files::Read(saveFile) == damaged);
+    }
+    Start();
+    EXPECT_EQ(Coins(), 42);
+    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_SetAside");
+}
+
+TEST_F(Databases, SomethingElseInPlaceOfAShippedDatabaseIsMovedAside) {
+    Start();
+    for (const DataService* shipped : {&db->ClientRODB, &db->ClientGateRODB}) {
+        fs::remove(shipped->DBPath());
+        fs::create_directories(shipped->DBPath() / "inside");
+    }
+    Start();
+    EXPECT_GT(db->ClientRODB.Conn->Table<ClientROTableShop>().Count(), 0);
+    EXPECT_GT(db->ClientGateRODB.Conn->Table<ClientROTableGate>().Count(), 0);
+    EXPECT_TRUE(fs::is_directory(db->ClientGateRODB.DBPath().string() + ".damaged-1/inside"));
     EXPECT_FALSE(db->TakeDamagedSaveNotice());
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/ui/Label.h"
 #include "support/FullDisk.h"
 #include "support/Game.h"
+#include "support/RefusedWrites.h"
 
 namespace VeskGame {
 namespace {
@@ -142,6 +143,20 @@ TEST_F(Dialogs, ARepairThatCannotBeWrittenIsNotCalledDone) {
     RunFrames(3);
     ExpectError("");
     EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Repair_Failed"));
+}
+
+TEST_F(Dialogs, ARepairGoesOnPastATableThatCannotBeWritten) {
+    AskForRepair();
+    RefuseEvery("INSERT", "ClientRWTableBuildRoom");
+    Tap("Dialog_Confirm/Ok");
+    RunFrames(3);
+    ExpectError("refused");
+    ExpectError("数据表迁移失败!ClientRWTableBuildRoom");
+    EXPECT_EQ(CountInLog("数据表迁移失败!"), 1);
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Repair_Failed"));
+    // The tables before the refused one and after it are those of the older save.
+    EXPECT_EQ(Account().IsSoundOn, 0);
+    EXPECT_EQ(SaveDB().Table<ClientRWTableOnlineBonus>().First()->HistoryOnlineSec, 900);
 }
 
 TEST_F(Dialogs, FourStarsAnswerOkAndThreeLeadToTheFeedbackPage) {

@@ -1,6 +1,7 @@
 #include "core/data/sql/Connection.h"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -129,7 +130,17 @@ bool Connection::DeleteRows(std::string_view table) {
 }
 
 bool Connection::Transaction(const std::function<bool()>& work) {
-    if (!Execute("SAVEPOINT work")) {
+    return RunTransaction(work, false);
+}
+
+bool Connection::TransactionOfItsOwn(const std::function<bool()>& work) {
+    return RunTransaction(work, true);
+}
+
+bool Connection::RunTransaction(const std::function<bool()>& work, bool isOfItsOwn) {
+    // Each depth has its own name, so that one that ends takes back the inner ones that a failure left open.
+    const std::string savepoint = fmt::format("work{}", transactionDepth + 1);
+    if (!Execute("SAVEPOINT " + savepoint)) {
         return false;
     }
     ++transactionDepth;
@@ -142,20 +153,24 @@ bool Connection::Transaction(const std::function<bool()>& work) {
         isTransactionLost = true;
     } catch (...) {
         isTransactionLost = true;
-        EndTransaction(false, earlierActions);
+        EndTransaction(savepoint, false, earlierActions, false);
         throw;
     }
-    return EndTransaction(isWanted, earlierActions);
+    return EndTransaction(savepoint, isWanted, earlierActions, isOfItsOwn);
 }
 
-bool Connection::EndTransaction(bool isWanted, size_t earlierActions) {
-    const bool isKept = isWanted && Execute("RELEASE work");
+bool Connection::EndTransaction(const std::string& savepoint, bool isWanted, size_t earlierActions, bool isOfItsOwn) {
+    const bool isKept = isWanted && Execute("RELEASE " + savepoint);
     if (!isKept) {
         afterCommit.resize(earlierActions);
     }
     if (--transactionDepth > 0) {
-        if (!isKept && Execute("ROLLBACK TO work")) {
-            Execute("RELEASE work");
+        // Nothing had failed when this one began, or it could not have begun.
+        if (isOfItsOwn && !Sqlite().sqlite3_get_autocommit(database.get())) {
+            isTransactionLost = false;
+        }
+        if (!isKept && Execute("ROLLBACK TO " + savepoint)) {
+            Execute("RELEASE " + savepoint);
         }
         return isKept;
     }
@@ -181,6 +196,68 @@ void Connection::AfterCommit(std::function<void()> action) {
     }
 }
 
+bool Connection::ReadReadable(std::string_view table, const RowSource& nextRow) {
+    const std::string rows =
+        fmt::format("SELECT *, _rowid_ AS [_rowid_] FROM [{}] WHERE _rowid_ > ? ORDER BY _rowid_", table);
+    const std::string seek =
+        fmt::format("SELECT _rowid_ AS [_rowid_] FROM [{}] WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT 1", table);
+    bool isWhole = true;
+    int lastRead = std::numeric_limits<int>::min();
+    for (std::optional<int> after = lastRead; after; after = ReadableAfter(seek, lastRead)) {
+        lastRead = *after;
+        try {
+            Read(rows, {lastRead}, [&] {
+                Row row = nextRow();
+                row.fields.emplace_back("_rowid_", lastRead);
+                return row;
+            });
+            return isWhole;
+        } catch (const Error& error) {
+            if (error.cause == Error::Cause::Locked) {
+                throw;
+            }
+            isWhole = false;
+        }
+    }
+    return false;
+}
+
+std::optional<int> Connection::ReadableAfter(const std::string& seek, int after) {
+    constexpr int None = std::numeric_limits<int>::min();
+    int next = None;
+    const auto canSeek = [&](std::int64_t rowId) {
+        next = None;
+        try {
+            Read(seek, {static_cast<int>(rowId)}, [&next] { return Row{"", {{"_rowid_", next}}}; });
+            return true;
+        } catch (const Error& error) {
+            if (error.cause == Error::Cause::Locked) {
+                throw;
+            }
+            return false;
+        }
+    };
+    if (canSeek(after)) {
+        // The next row can be found but not read: it alone is passed over.
+        return next == None ? std::nullopt : std::optional(next);
+    }
+    // A damaged page hides a run of row ids: leap ahead by growing steps until past it, then close in on its end.
+    constexpr std::int64_t Last = std::numeric_limits<int>::max();
+    std::int64_t hidden = after;
+    std::int64_t seen = after;
+    for (std::int64_t step = 1; !canSeek(seen = std::min(after + step, Last)); step *= 2) {
+        hidden = seen;
+        if (seen == Last) {
+            return std::nullopt;
+        }
+    }
+    while (seen - hidden > 1) {
+        const std::int64_t middle = hidden + (seen - hidden) / 2;
+        (canSeek(middle) ? seen : hidden) = middle;
+    }
+    return static_cast<int>(seen);
+}
+
 void Connection::CheckIntegrity() {
     std::string verdict;
     Read("PRAGMA integrity_check(1)", {}, [&verdict] { return Row{"", {{"integrity_check", verdict}}}; });
@@ -199,6 +276,7 @@ void Connection::CheckWritable() {
 
 void Connection::NoteFailure(const Error& error) {
     wasEverRefused = wasEverRefused || error.cause != Error::Cause::Content;
+    lastFailure = error.what();
     Log::Error("cannot write {}: {}", path.string(), error.what());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,9 @@ public:
     /// Transactions nest. An inner one that answers false takes back its own writes only; any other failure takes
     /// back the outermost. An `Error` is logged here; other exceptions pass on.
     bool Transaction(const std::function<bool()>& work);
+    /// A `Transaction` that any failure inside takes back alone, as long as the database still holds the transaction
+    /// around it; that one then goes on. Its caller must heed the answer.
+    bool TransactionOfItsOwn(const std::function<bool()>& work);
     /// Runs the action once what has been written so far is safe: now, or after the outermost transaction. It is
     /// dropped when those writes are taken back. Announce changes through this.
     void AfterCommit(std::function<void()> action);
@@ -113,6 +117,10 @@ public:
     /// Throws `Error` when the file is write-protected, or another connection is writing to it.
     void CheckWritable();
 
+    /// Reads the rows of a table that can still be read, in the order of their row ids, passing over the damaged
+    /// parts of the file. Answers whether that was every row. Throws `Error` only when the file is locked.
+    bool ReadReadable(std::string_view table, const RowSource& nextRow);
+
     /// The work beneath the typed operations, for callers that learn of a table only at run time.
     void Read(const std::string& sql, const std::vector<Value>& values, const RowSource& nextRow);
     bool Execute(const std::string& sql, const std::vector<Value>& values = {});
@@ -121,6 +129,8 @@ public:
 
     /// Whether a write has ever failed for want of space, permission or the lock, and so might succeed later.
     bool WasEverRefused() const { return wasEverRefused; }
+    /// What the last failed write met.
+    const std::string& LastFailure() const { return lastFailure; }
     /// How many statements have run on this connection.
     std::int64_t QueryCount() const { return queryCount; }
 
@@ -139,7 +149,10 @@ private:
     bool UpdateRow(const Row& row);
     bool DeleteRow(const Row& row);
     bool DeleteRows(std::string_view table);
-    bool EndTransaction(bool isWanted, size_t earlierActions);
+    bool RunTransaction(const std::function<bool()>& work, bool isOfItsOwn);
+    bool EndTransaction(const std::string& savepoint, bool isWanted, size_t earlierActions, bool isOfItsOwn);
+    /// The first row id after `after` from which the table can be read again, if any.
+    std::optional<int> ReadableAfter(const std::string& seek, int after);
     void RollBackIfOpen();
     void NoteFailure(const Error& error);
 
@@ -148,6 +161,7 @@ private:
     std::unordered_map<std::string, Statement> statements;
     std::int64_t queryCount = 0;
     bool wasEverRefused = false;
+    std::string lastFailure;
 
     int transactionDepth = 0;
     /// Something failed in the running transaction. The database may have ended it on its own, so that a further

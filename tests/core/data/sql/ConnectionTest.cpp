@@ -122,5 +122,16 @@ TEST_F(SqlConnection, AFailureAnywhereTakesBackTheWholeTransaction) {
     EXPECT_THAT(Chapters(), ElementsAre("e"));
 }
 
+TEST_F(SqlConnection, ATransactionOfItsOwnTakesBackOnlyItselfWhateverFailsInside) {
+    EXPECT_TRUE(db.Transaction([&] {
+        Add("a");
+        EXPECT_FALSE(db.TransactionOfItsOwn([&] { return Add("b") && db.Transaction([&] { return Add("a"); }); }));
+        EXPECT_TRUE(db.TransactionOfItsOwn([&] { return Add("c"); }));
+        return true;
+    }));
+    EXPECT_THAT(Chapters(), ElementsAre("a", "c"));
+    EXPECT_THAT(announced, ElementsAre("a", "c"));
+}
+
 }  // namespace
 }  // namespace VeskGame

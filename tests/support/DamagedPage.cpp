@@ -1,0 +1,29 @@
+#include "support/DamagedPage.h"
+
+#include "BuildSettings.h"
+#include "core/data/sql/Connection.h"
+
+namespace VeskGame {
+namespace {
+
+struct Page {
+    int Number = 0;
+    int page_size = 0;
+
+    Sql::Row Columns() { return {"sqlite_master", {{"Number", Number}, {"page_size", page_size}}}; }
+};
+
+}  // namespace
+
+std::string WithPageDamaged(const Path& save, const std::string& name, int pagesOn) {
+    Sql::Connection conn(save, Sql::OpenFlags::ReadOnly);
+    conn.Key(BuildSettings::DatabaseKey);
+    const int pageSize = conn.Select<Page>("PRAGMA page_size").at(0).page_size;
+    const int number =
+        conn.Select<Page>("SELECT rootpage AS Number FROM sqlite_master WHERE name = ?", {name}).at(0).Number;
+    std::string bytes = Files::Read(save).value();
+    bytes.at((number + pagesOn - 1) * pageSize + pageSize / 2) ^= 1;
+    return bytes;
+}
+
+}  // namespace VeskGame

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/base/Files.h"
+
+namespace VeskGame {
+
+/// The bytes of a save with one byte flipped in the first page of a table or index, or in a page that far beyond it.
+std::string WithPageDamaged(const Path& save, const std::string& name, int pagesOn = 0);
+
+}  // namespace VeskGame
