@@ -3,6 +3,7 @@
 #include "core/ui/UIController.h"
 #include "runtime/animation/Skeleton.h"
 #include "runtime/ui/Label.h"
+#include "support/Harness.h"
 #include "support/Level.h"
 
 namespace VeskGame {
@@ -54,7 +55,7 @@ TEST_F(FirstRun, TheHandStartsOverAfterAFallAndEndsWithASkip) {
     AwaitRestart();
     EXPECT_EQ(HandStep(), "01");
 
-    GetProxy<AccountProxy>()->AddItem(TableConsts::Item_Id_Coin, 400, AccountProxy::Reason::Reward);
+    MustWrite(GetProxy<AccountProxy>()->AddItem(TableConsts::Item_Id_Coin, 400, AccountProxy::Reason::Reward));
     Tap("Window_Battle/Hint");
     Tap("Window_Battle/Skip");
     EXPECT_EQ(Battle().Attempt(), AttemptState::Passed);

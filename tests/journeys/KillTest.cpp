@@ -85,7 +85,7 @@ protected:
     void EnterDanger() { ASSERT_TRUE(Files::Write(dataFolder.path / DangerMark, "")); }
 
     void BootToCalendar() {
-        Boot([] { GetProxy<AccountProxy>()->SaveShownSubscription(); });
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "runtime/system/Audio.h"
 #include "runtime/ui/Label.h"
 #include "support/FullDisk.h"
+#include "support/Harness.h"
 #include "support/Heard.h"
 #include "support/Level.h"
 #include "support/ScriptedAds.h"
@@ -49,7 +50,8 @@ protected:
     static ShapeParamDatas SavedSolution() { return Layout::Read(Saved().OrderCand).value(); }
 
     static void SetBalance(int ClientRWTableAccount::*balance, int amount) {
-        GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& account) { account.*balance = amount; });
+        MustWrite(
+            GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& account) { account.*balance = amount; }));
     }
 
     void EnterWithSkipAtHand(const LevelSketch& level) {

@@ -37,7 +37,7 @@ protected:
 
     void EnterWithSkipAtHand() {
         EnterLevel(Tower);
-        GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 1000; });
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 1000; }));
         Tap("Hint/Button");
         RunFor(0.5s);
     }
@@ -150,8 +150,9 @@ TEST_F(RefusedResults, ThreeStarsThatAreNotWrittenAreToldAndTheOfferStays) {
 }
 
 TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
-    BootToMenu(
-        [] { GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Hint = 1; }); });
+    BootToMenu([] {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Hint = 1; }));
+    });
     EnterLevel(Tower);
     RefuseEvery("UPDATE", "ClientRWTableAccount");
     Tap("Hint/Button");
@@ -161,8 +162,9 @@ TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
     Tap("Dialog_Confirm/Ok");
     Quit();
 
-    BootToMenu(
-        [] { GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Hint = 0; }); });
+    BootToMenu([] {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Hint = 0; }));
+    });
     EnterLevel(Tower);
     Tap("Hint/Button");
     ads->Finish();

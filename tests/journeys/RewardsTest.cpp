@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/common/GlobalVariables.h"
 #include "core/common/Hierarchy.h"
 #include "core/data/DBManager.h"
@@ -27,7 +29,7 @@ protected:
     void ComeBackWithoutClaiming(std::chrono::seconds away) {
         Quit();
         now += away;
-        Boot([] { GetProxy<AccountProxy>()->SaveShownSubscription(); });
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
     }
 };
 
@@ -56,7 +58,7 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
          [] {
              ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
              archive.DrawTime.clear();
-             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+             MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
              OpenDialog(PanelId::Dialog_DailyBonus);
          },
          "UPDATE", "ClientRWTableAccount", "Dialog_DailyBonus/Buttons/Claim"},
@@ -80,7 +82,8 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
          "UPDATE", "ClientRWTableOnlineBonus", "Step1/Claim"},
         {"purchase gift", 0,
          [this] {
-             GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Recharge = 100000; });
+             MustWrite(GetProxy<AccountProxy>()->ChangeAccount(
+                 [](ClientRWTableAccount& account) { account.Recharge = 100000; }));
              Tap("FirstCharge");
          },
          "UPDATE", "ClientRWTableRechargeBonus", "Tiers/Claim"},
@@ -94,8 +97,8 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
         {"capsule", 0, openInLevel(PanelId::Dialog_Gacha), "UPDATE", "ClientRWTableAccount", "Ready/Spin"},
         {"gold hint", 0,
          [openInLevel] {
-             GetProxy<AccountProxy>()->ChangeAccount(
-                 [](ClientRWTableAccount& account) { account.GoldHintWatchAD = Settings().GoldHintWatchADCount; });
+             MustWrite(GetProxy<AccountProxy>()->ChangeAccount(
+                 [](ClientRWTableAccount& account) { account.GoldHintWatchAD = Settings().GoldHintWatchADCount; }));
              openInLevel(PanelId::Dialog_GoldHintAD)();
          },
          "UPDATE", "ClientRWTableAccount", "Dialog_GoldHintAD/Claim"},
@@ -144,13 +147,13 @@ TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
          [] {
              ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
              archive.DrawTime.clear();
-             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+             MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
              OpenDialog(PanelId::Dialog_DailyBonus);
          },
          [] {
              ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
              archive.DrawDay(archive.Day + 1, DateTimeStr());
-             GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+             MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
          },
          "Dialog_DailyBonus/Buttons/Claim"},
         {"month card",
@@ -162,7 +165,7 @@ TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
              ClientRWTableMonthCard card = GetProxy<MonthCardProxy>()->GetArchive(month).value();
              ++card.DrawCount;
              card.DrawTimeDate = DateTimeStr();
-             GetProxy<MonthCardProxy>()->SaveArchive(card);
+             MustWrite(GetProxy<MonthCardProxy>()->SaveArchive(card));
          },
          "Dialog_MonthCard/Claim"},
         {"mission",
@@ -173,7 +176,7 @@ TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
          [] {
              ClientRWTableDailyMission chain = GetProxy<DailyMissionProxy>()->GetMissionRW("30000001").value();
              chain.DrawSubId = chain.HandlingSubId++;
-             SaveDB().Update(chain);
+             MustWrite(SaveDB().Update(chain));
          },
          "30000001/Claim"},
         {"playtime",
@@ -184,7 +187,7 @@ TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
          [] {
              ClientRWTableOnlineBonus archive = GetProxy<OnlineBonusProxy>()->GetArchive();
              archive.DrawProgress(archive.Day, 1);
-             GetProxy<OnlineBonusProxy>()->SaveArchive(archive);
+             MustWrite(GetProxy<OnlineBonusProxy>()->SaveArchive(archive));
          },
          "Step1/Claim"},
     };
@@ -200,6 +203,21 @@ TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
         EXPECT_FALSE(IsShown("Dialog_Confirm/Description"));
         Quit();
     }
+}
+
+TEST_F(Rewards, AnAdWatchedTowardAGoldHintThatCannotBeCountedIsTold) {
+    StartWith(0);
+    EnterLevel(2);
+    OpenDialog(PanelId::Dialog_GoldHintAD);
+    RefuseEvery("UPDATE", "ClientRWTableAccount");
+    Tap("Dialog_GoldHintAD/Watch");
+    WatchAd();
+    RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
+    ExpectError("refused");
+    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    Tap("Dialog_Confirm/Ok");
+    EXPECT_EQ(Find("Dialog_GoldHintAD/Bar/Label").GetComponent<Label>()->Text(),
+              fmt::format("0/{}", Settings().GoldHintWatchADCount));
 }
 
 TEST_F(Rewards, AClockThatWasOnceAYearAheadOpensTheDailyRewardsOnTheNextTrueDay) {
@@ -234,7 +252,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
     const auto comeBack = [this](std::chrono::seconds away) {
         Quit();
         now += away;
-        Boot([] { GetProxy<AccountProxy>()->SaveShownSubscription(); });
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
     };
     StartWith(0);
     comeBack(24h);
@@ -256,7 +274,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
 
     ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
     archive.Day = 30;
-    GetProxy<DailyBonusProxy>()->SaveArchive(archive);
+    MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
     comeBack(24h);
     Tap("Dialog_DailyBonus/Buttons/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 100});

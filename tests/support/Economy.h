@@ -5,6 +5,7 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GameTime.h"
+#include "support/Harness.h"
 #include "support/Level.h"
 
 namespace VeskGame {
@@ -29,7 +30,8 @@ protected:
     void StartWith(int coins) {
         BootToMenu([coins] {
             SetServerSec(PhoneSec());
-            GetProxy<AccountProxy>()->ChangeAccount([coins](ClientRWTableAccount& account) { account.Coin = coins; });
+            MustWrite(GetProxy<AccountProxy>()->ChangeAccount(
+                [coins](ClientRWTableAccount& account) { account.Coin = coins; }));
         });
         Gained();
     }

@@ -22,6 +22,13 @@
 #include "standins/StandIns.h"
 
 namespace VeskGame {
+
+void MustWrite(bool isWritten) {
+    if (!isWritten) {
+        throw std::runtime_error("a write that sets the scene was refused");
+    }
+}
+
 namespace {
 
 /// Noon of 2030-06-12 UTC, far from any midnight.
@@ -86,14 +93,14 @@ void Harness::Boot(const std::function<void()>& prepare) {
 
 void Harness::BootToMenu(const std::function<void()>& prepare) {
     Boot([&] {
-        GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
             account.BattleCount = std::max(account.BattleCount, 1);
             account.SubscriptionTime = PhoneSec();
-        });
+        }));
         // Today's bonus counts as claimed, or its dialog would open at every show of the menu.
         ClientRWTableDailyBonus bonus = GetProxy<DailyBonusProxy>()->GetArchive();
         bonus.DrawTime = DateTimeStr();
-        GetProxy<DailyBonusProxy>()->SaveArchive(bonus);
+        MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(bonus));
         if (prepare) {
             prepare();
         }

@@ -17,6 +17,9 @@ namespace VeskGame {
 
 using namespace std::chrono_literals;
 
+/// Throws when a write that sets the scene is refused, since what follows would run on a save that was never set up.
+void MustWrite(bool isWritten);
+
 /// Runs the real game without a display, in a temporary data folder and on a clock of its own, and plays it through
 /// the real input path. What cannot be done, such as tapping a covered button, throws.
 class Harness {

@@ -2,6 +2,7 @@
 
 #include "core/app/DataProxyManager.h"
 #include "play/levels/BattleProxy.h"
+#include "support/Harness.h"
 
 namespace VeskGame {
 
@@ -11,16 +12,18 @@ void PassLevels(const std::vector<int>& stars, const std::string& chapterId) {
     BattleProxy& battle = *GetProxy<BattleProxy>();
     int num = 1;
     for (; num <= std::ssize(stars) && battle.GetGateRO(type, chapterId, num); ++num) {
-        battle.UnlockLevel(type, chapterId, num);
+        // False when it is unlocked already.
+        static_cast<void>(battle.UnlockLevel(type, chapterId, num));
         const ClientROTableGate level = battle.GetGateRO(type, chapterId, num).value();
         ClientRWTableGate save = battle.GetGateRW(type, chapterId, num).value();
         save.Star = stars[num - 1];
         save.OrderFixed = level.OrderFixed;
         save.OrderCand = level.OrderCand;
         save.IsExpDraw = 1;
-        battle.UpdateLevelArchive(save);
+        MustWrite(battle.UpdateLevelArchive(save));
     }
-    battle.UnlockLevel(type, chapterId, num);
+    // False when there is no next level, or it is unlocked already.
+    static_cast<void>(battle.UnlockLevel(type, chapterId, num));
 }
 
 }  // namespace VeskGame

@@ -5,6 +5,7 @@
 #include "core/data/DBManager.h"
 #include "core/data/tables/ClientRWTableBuildRoom.h"
 #include "economy/rooms/BuildingProxy.h"
+#include "support/Harness.h"
 
 namespace VeskGame {
 
@@ -18,13 +19,14 @@ void EnterRooms(Harness& game, const std::function<void()>& prepare) {
 void SaveCurrentRoom(const std::string& roomId) {
     auto current = SaveDB().Table<ClientRWTableBuildRoom>().First().value();
     current.RoomId = roomId;
-    SaveDB().Update(current);
+    MustWrite(SaveDB().Update(current));
 }
 
 void SavePiece(const std::string& roomId, const std::string& furnitureId, bool isDone) {
     const auto offer = GetProxy<BuildingProxy>()->GetFurnitureRO(roomId, furnitureId);
     const int charm = offer ? offer->Charm : 0;
-    SaveDB().Insert(ClientRWTableBuildFurniture::Create(furnitureId, roomId, charm, PhoneSec(), isDone ? 1 : 0));
+    MustWrite(
+        SaveDB().Insert(ClientRWTableBuildFurniture::Create(furnitureId, roomId, charm, PhoneSec(), isDone ? 1 : 0)));
 }
 
 }  // namespace VeskGame

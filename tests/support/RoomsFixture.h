@@ -19,11 +19,11 @@ protected:
     static int Coins() { return GetProxy<AccountProxy>()->Account()->Coin; }
 
     static void SavePlayer(int coins, int level, bool isVip = false) {
-        GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& account) {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& account) {
             account.Coin = coins;
             account.UserLevel = level;
             account.IsSubscription = isVip ? 1 : 0;
-        });
+        }));
     }
 
     /// The path of a piece's card in the lists of the current room.

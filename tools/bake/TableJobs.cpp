@@ -57,7 +57,9 @@ void AddTables(Sql::Connection& database, const Path& folder) {
         }
     }
     Tables::ForEach([&]<class Record>(Record) {
-        database.CreateTable<Record>();
+        if (!database.CreateTable<Record>()) {
+            throw DataError(fmt::format("the table {} cannot be created", Sql::TableName<Record>()));
+        }
         const Path file = folder / fmt::format("{}.yaml", Sql::TableName<Record>());
         const DataNode rows = Files::Exists(file) ? DataNode::Load(file) : DataNode();
         for (const DataNode& cells : rows.AsList()) {

@@ -12,6 +12,7 @@
 #include "core/events/AppActionId.h"
 #include "core/services/ToolAudio.h"
 #include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/Claims.h"
 #include "economy/rewards/missions/DailyMissionProxy.h"
 #include "economy/rewards/online/OnlineBonusProxy.h"
 #include "runtime/base/Log.h"
@@ -377,25 +378,34 @@ bool AccountProxy::ChangeSubscription(bool isSubscription) {
     if (!ChangeAccount([isSubscription](AccountRow& account) { account.SetSubscriptionBool(isSubscription); })) {
         return false;
     }
-    DrawSubscriptionReward();
+    // False also when it is not due. A write refused inside a transaction around takes that back whole; alone, the
+    // reward is drawn at the next start.
+    static_cast<void>(DrawSubscriptionReward());
     SendWhenSaved(AppActionId::SUBSCRIPTION_CHANGED);
     return true;
 }
 
 bool AccountProxy::DrawSubscriptionReward() {
-    auto account = Account();
     const int now = PhoneSec();
-    if (!account || !account->IsSubscriptionBool() || account->SubscriptionDrawTime >= now) {
-        return false;
-    }
-    const std::string last = GetSecLocalTime(account->SubscriptionDrawTime);
     const std::string today = GetNowLocalTime();
-    account->SubscriptionDrawTime = now;
+    std::string last;
+    // Read in the transaction that pays: the reward may have been drawn meanwhile, here or in a second copy.
+    const auto isDue = [&] {
+        const auto account = Account();
+        if (!account || !account->IsSubscriptionBool() || account->SubscriptionDrawTime >= now) {
+            return false;
+        }
+        last = GetSecLocalTime(account->SubscriptionDrawTime);
+        return today > last;
+    };
     const RewardSlots reward = {{TableConsts::Item_Id_Coin, SubscriberDailyCoins},
                                 {TableConsts::Item_Id_Hint, 1},
                                 {TableConsts::Item_Id_GoldHint, 1}};
-    const auto grant = [&] { return SaveAccount(*account) && AddItem(reward, Reason::Reward); };
-    if (today <= last || !SaveDB().Transaction(grant)) {
+    const auto grant = [&] {
+        return ChangeAccount([now](AccountRow& account) { account.SubscriptionDrawTime = now; }) &&
+               AddItem(reward, Reason::Reward);
+    };
+    if (WriteWhileAllowed(isDue, grant) != Written::Done) {
         Log::Info("领取订阅奖励失败 {} {}", last, today);
         return false;
     }

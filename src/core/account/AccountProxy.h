@@ -43,57 +43,59 @@ public:
 
     /// Read afresh at each call.
     std::optional<ClientRWTableAccount> Account() const;
-    bool SaveAccount(const ClientRWTableAccount& account);
+    [[nodiscard]] bool SaveAccount(const ClientRWTableAccount& account);
     /// Reads the row, lets `change` alter it and writes it back.
-    bool ChangeAccount(const std::function<void(ClientRWTableAccount&)>& change);
+    [[nodiscard]] bool ChangeAccount(const std::function<void(ClientRWTableAccount&)>& change);
     void SaveDataOnExit();
 
     /// A resource goes to its balance and anything else to the warehouse. Granting no item succeeds.
-    bool AddItem(const ClientRWTableWareHouse& item, Reason reason);
-    bool AddItem(const std::string& itemId, int amount, Reason reason);
-    bool AddItem(const ClientROTableRewardData& reward, Reason reason);
-    bool AddItem(const ClientROTableShop& offer, Reason reason);
+    [[nodiscard]] bool AddItem(const ClientRWTableWareHouse& item, Reason reason);
+    [[nodiscard]] bool AddItem(const std::string& itemId, int amount, Reason reason);
+    [[nodiscard]] bool AddItem(const ClientROTableRewardData& reward, Reason reason);
+    [[nodiscard]] bool AddItem(const ClientROTableShop& offer, Reason reason);
     /// Grants the slots in order, all of them or none.
-    bool AddItem(const RewardSlots& slots, Reason reason);
-    bool AddResource(const std::string& itemId, int amount, Reason reason);
+    [[nodiscard]] bool AddItem(const RewardSlots& slots, Reason reason);
+    [[nodiscard]] bool AddResource(const std::string& itemId, int amount, Reason reason);
     /// False when the balance is too low. Without `isSpend` it only tests; `isMission` counts the spending toward the
     /// daily missions.
-    bool CostItem(const std::string& itemId, int amount, Reason reason, bool isSpend = true, bool isMission = true);
+    [[nodiscard]] bool CostItem(const std::string& itemId, int amount, Reason reason, bool isSpend = true,
+                                bool isMission = true);
     bool isEnough(const std::string& itemId, int amount);
     /// Sends "RESOURCE_CHANGED" with the change.
     void RefreshResource(const ItemDataResChange& change);
 
     /// Normal levels use hints, and those of the extra chapters gold hints.
     static int GetHint(const ClientRWTableAccount& account, TableConsts::GateTypes gateType);
-    bool AddHint(TableConsts::GateTypes gateType, int amount);
-    bool AddHint(const std::string& itemId, int amount);
+    [[nodiscard]] bool AddHint(TableConsts::GateTypes gateType, int amount);
+    [[nodiscard]] bool AddHint(const std::string& itemId, int amount);
     /// Spends one hint, whatever the amount.
-    bool CostHint(TableConsts::GateTypes gateType, int amount);
-    bool CostHint(const std::string& itemId, int amount);
+    [[nodiscard]] bool CostHint(TableConsts::GateTypes gateType, int amount);
+    [[nodiscard]] bool CostHint(const std::string& itemId, int amount);
 
     static int GetNextLevelNeedExp(int level);
     /// None when it could not be written.
-    std::optional<WinExp> AddWinExp();
+    [[nodiscard]] std::optional<WinExp> AddWinExp();
     std::vector<ClientROTableRank> GetAllRank() const;
 
-    bool SaveBattleHistory(bool isWin);
+    [[nodiscard]] bool SaveBattleHistory(bool isWin);
     bool IsBattleFirstTime() const;
-    bool ChangeRate();
-    bool ChangeGoFb();
-    bool AddShareCount();
-    bool AddWatchTimes();
-    bool AddGoldHintWatchTimes();
-    bool CostGoldHintWatchTimes();
+    [[nodiscard]] bool ChangeRate();
+    [[nodiscard]] bool ChangeGoFb();
+    [[nodiscard]] bool AddShareCount();
+    [[nodiscard]] bool AddWatchTimes();
+    [[nodiscard]] bool AddGoldHintWatchTimes();
+    [[nodiscard]] bool CostGoldHintWatchTimes();
     void SaveFirstLoginTime();
     /// These two send "ACCOUNT_INFO_CHANGED" with the `ClientRWTableAccount`.
-    bool ChangeNickName(const std::string& name);
-    bool ChangeNameNickCountry(const std::string& name, const std::string& country);
+    [[nodiscard]] bool ChangeNickName(const std::string& name);
+    [[nodiscard]] bool ChangeNameNickCountry(const std::string& name, const std::string& country);
 
     std::vector<ClientRWTableHistoryRecharge> GetRecharges() const;
     std::optional<ClientRWTableHistoryRecharge> GetRechargeHistory(const std::string& payPoint) const;
     bool HasBuy(const std::string& payPoint) const;
     /// Records a completed purchase, and sends "RECHARGE_CHANGED" with the `ClientROTablePayPoint`.
-    bool SaveHistoryRecharge(const std::string& orderId, float campaignBonus, const ClientROTablePayPoint& payData);
+    [[nodiscard]] bool SaveHistoryRecharge(const std::string& orderId, float campaignBonus,
+                                           const ClientROTablePayPoint& payData);
 
     void SwitchSound();
     void SwitchMusic();
@@ -103,16 +105,16 @@ public:
     void UpdateAudio() const;
     void RefreshQuality() const;
 
-    bool ChangeSubscription(bool isSubscription);
+    [[nodiscard]] bool ChangeSubscription(bool isSubscription);
     /// Grants the subscriber's reward, once for each day of the device's calendar.
-    bool DrawSubscriptionReward();
+    [[nodiscard]] bool DrawSubscriptionReward();
     /// Whether the second subscription offer is due.
     bool IsEnableSubscription2() const;
-    bool SaveShownSubscription();
+    [[nodiscard]] bool SaveShownSubscription();
     bool IsSubscriptionDiscount() const;
 
 private:
-    bool Flip(int ClientRWTableAccount::*flag);
+    [[nodiscard]] bool Flip(int ClientRWTableAccount::*flag);
 };
 
 }  // namespace VeskGame

@@ -42,7 +42,7 @@ public:
     std::optional<std::string> TakeDamagedSaveNotice();
 
     /// Merges the best of the older saves over the present ones. False when that could not be written.
-    bool RepairData();
+    [[nodiscard]] bool RepairData();
     Repair RepairRWDB();
     Repair RepairGateRWDB(const std::optional<Path>& defaultDBFile);
 

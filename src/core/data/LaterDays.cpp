@@ -1,62 +1,51 @@
 #include "core/data/LaterDays.h"
 
-#include <array>
-#include <functional>
-#include <string_view>
-
-#include <fmt/format.h>
+#include <string>
 
 #include "core/common/GameTime.h"
 #include "core/data/DBManager.h"
+#include "core/data/tables/ClientRWTableAccount.h"
+#include "core/data/tables/ClientRWTableBuildFurniture.h"
+#include "core/data/tables/ClientRWTableDailyBonus.h"
+#include "core/data/tables/ClientRWTableDailyMission.h"
+#include "core/data/tables/ClientRWTableMonthCard.h"
+#include "core/data/tables/ClientRWTableOnlineBonus.h"
+#include "core/data/tables/ClientRWTableRebate.h"
 
 namespace VeskGame {
 namespace {
 
-struct StoredDay {
-    std::string_view table;
-    std::string_view column;
-};
+template <class Record, class Type>
+bool TakeLaterAs(Type Record::*stored, const Type& today) {
+    auto later = SaveDB().Table<Record>().Where(Sql::Column(stored) > today).All();
+    for (Record& row : later) {
+        row.*stored = today;
+    }
+    return SaveDB().UpdateAll(later);
+}
 
 /// Days in `DayFormat`, compared with `DateTimeStr`.
-constexpr std::array Days{
-    StoredDay{"ClientRWTableDailyBonus", "DrawTime"}, StoredDay{"ClientRWTableMonthCard", "DrawTimeDate"},
-    StoredDay{"ClientRWTableDailyMission", "StartTime"}, StoredDay{"ClientRWTableOnlineBonus", "StartDate"},
-    StoredDay{"ClientRWTableAccount", "CampaignDateTime"}};
+bool TakeLaterDaysAs(const std::string& today) {
+    return TakeLaterAs(&ClientRWTableDailyBonus::DrawTime, today) &&
+           TakeLaterAs(&ClientRWTableMonthCard::DrawTimeDate, today) &&
+           TakeLaterAs(&ClientRWTableDailyMission::StartTime, today) &&
+           TakeLaterAs(&ClientRWTableOnlineBonus::StartDate, today) &&
+           TakeLaterAs(&ClientRWTableAccount::CampaignDateTime, today);
+}
 
-/// Seconds, compared with the clock that each feature reads.
-struct StoredMoment {
-    StoredDay place;
-    int (*now)();
-};
-
-constexpr std::array Moments{StoredMoment{{"ClientRWTableAccount", "SubscriptionDrawTime"}, PhoneSec},
-                             StoredMoment{{"ClientRWTableBuildFurniture", "StartTime"}, PhoneSec},
-                             StoredMoment{{"ClientRWTableRebate", "ReadyTimeSec"}, GetRealTimeSec}};
-
-bool TakeLaterAs(const StoredDay& place, const Sql::Value& today) {
-    return SaveDB().Execute(fmt::format("UPDATE {0} SET {1} = ? WHERE {1} > ?", place.table, place.column),
-                            {today, today});
+/// Seconds, compared with the clock that each feature reads. The server's time is 0 until it has been told.
+bool TakeLaterMomentsAsNow() {
+    const int phoneNow = PhoneSec();
+    const int serverNow = GetRealTimeSec();
+    return TakeLaterAs(&ClientRWTableAccount::SubscriptionDrawTime, phoneNow) &&
+           TakeLaterAs(&ClientRWTableBuildFurniture::StartTime, phoneNow) &&
+           (serverNow <= 0 || TakeLaterAs(&ClientRWTableRebate::ReadyTimeSec, serverNow));
 }
 
 }  // namespace
 
 bool TakeLaterDaysAsToday() {
-    return SaveDB().Transaction([] {
-        const Sql::Value today = DateTimeStr();
-        for (const StoredDay& day : Days) {
-            if (!TakeLaterAs(day, today)) {
-                return false;
-            }
-        }
-        for (const StoredMoment& moment : Moments) {
-            // The server's time is 0 until it has been told.
-            const int now = moment.now();
-            if (now > 0 && !TakeLaterAs(moment.place, now)) {
-                return false;
-            }
-        }
-        return true;
-    });
+    return SaveDB().Transaction([] { return TakeLaterDaysAs(DateTimeStr()) && TakeLaterMomentsAsNow(); });
 }
 
 }  // namespace VeskGame

@@ -5,6 +5,7 @@
 #include "core/app/SceneLoader.h"
 #include "core/common/GlobalConsts.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/sql/Connection.h"
 #include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
 #include "core/menu/LoginRoot.h"
@@ -79,7 +80,8 @@ void LoginProxy::AdsResultStartUpAd() {
         ShowSubscription2();
         return;
     }
-    account.SaveShownSubscription();
+    // Unsaved, the offer is only shown again sooner.
+    Sql::MayGoUnwritten(account.SaveShownSubscription());
     if (Settings().IsEnableSubscription1) {
         OpenDialog(PanelId::Dialog_Subscription1, BasePanelData::Create(Bind(this, &LoginProxy::PlayNormal)));
     } else {
@@ -91,7 +93,7 @@ void LoginProxy::ShowSubscription2() {
     const auto openMenu = [] { OpenPanel(PanelId::Window_Login); };
     AccountProxy& account = *GetProxy<AccountProxy>();
     if (account.IsEnableSubscription2()) {
-        account.SaveShownSubscription();
+        Sql::MayGoUnwritten(account.SaveShownSubscription());
         OpenDialog(PanelId::Dialog_Subscription2, BasePanelData::Create(openMenu));
     } else {
         openMenu();

@@ -5,6 +5,7 @@
 #include "core/app/SceneLoader.h"
 #include "core/common/GlobalConsts.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/sql/Connection.h"
 #include "core/events/MessageBus.h"
 #include "core/events/WidgetTimer.h"
 #include "core/menu/LoginProxy.h"
@@ -134,7 +135,7 @@ void PanelLogin::AdsResult(const AdsItemBase& ad) {
         RefreshBonusChain();
         return;
     }
-    GetProxy<AccountProxy>()->AddWatchTimes();
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
     OpenDialog(PanelId::Dialog_BonusChain);
 }
 

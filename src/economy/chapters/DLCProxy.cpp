@@ -33,7 +33,8 @@ DLCProxy::Purchase DLCProxy::BuyDLC(const ClientROTableDLC& chapter) {
 }
 
 void DLCProxy::SaveLastPlay(const std::string& chapterId) {
-    GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& account) { account.LastPlayDLC = chapterId; });
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeAccount(
+        [&](ClientRWTableAccount& account) { account.LastPlayDLC = chapterId; }));
 }
 
 std::optional<ClientROTableDLC> DLCProxy::GetLastPlay() const {

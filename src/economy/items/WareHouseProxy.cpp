@@ -64,8 +64,10 @@ bool WareHouseProxy::Merge(Item stored, const Item& granted) {
 
 bool WareHouseProxy::DestroyItem(const Item& item, bool isSendAction) {
     return SaveDB().Transaction([&] {
-        if (item.IsEquipBool()) {
-            EquipItem(GetDefaultItem(item.CategoryWithType(), item.SubCategory));
+        // A kind without a default is left with nothing worn.
+        if (const auto fallback = GetDefaultItem(item.CategoryWithType(), item.SubCategory);
+            item.IsEquipBool() && fallback && !EquipItem(fallback)) {
+            return false;
         }
         const bool isDeleted = SaveDB().Delete(item);
         Log::Info("删除物品数量 {} {}", isDeleted ? 1 : 0, item.ToString());

@@ -19,17 +19,17 @@ public:
     using Items = std::vector<Item>;
 
     /// An item that is already there is merged: two rents add up, and owning wins over renting.
-    bool AddItem(Item item, bool isSendAction);
+    [[nodiscard]] bool AddItem(Item item, bool isSendAction);
     /// The default of its sub-category takes the place of an equipped item.
-    bool DestroyItem(const Item& item, bool isSendAction);
-    bool SaveItem(const std::optional<Item>& item);
+    [[nodiscard]] bool DestroyItem(const Item& item, bool isSendAction);
+    [[nodiscard]] bool SaveItem(const std::optional<Item>& item);
     /// Destroys the rented items whose time is up.
     void CheckItemExpired();
 
-    bool EquipItem(const std::optional<Item>& item) { return ChangeItemEquip(item, true); }
-    bool UnloadItem(const std::optional<Item>& item) { return ChangeItemEquip(item, false); }
+    [[nodiscard]] bool EquipItem(const std::optional<Item>& item) { return ChangeItemEquip(item, true); }
+    [[nodiscard]] bool UnloadItem(const std::optional<Item>& item) { return ChangeItemEquip(item, false); }
     /// Equipping takes off what was equipped in the same sub-category.
-    bool ChangeItemEquip(std::optional<Item> item, bool equip);
+    [[nodiscard]] bool ChangeItemEquip(std::optional<Item> item, bool equip);
 
     std::optional<Item> GetItem(const std::string& itemId, TableConsts::ItemTypes category) const;
     std::optional<Item> GetSkin(const std::string& itemId) const;
@@ -38,7 +38,7 @@ public:
     Items GetAllRentItems() const;
 
 private:
-    bool Merge(Item stored, const Item& granted);
+    [[nodiscard]] bool Merge(Item stored, const Item& granted);
 };
 
 }  // namespace VeskGame

@@ -11,7 +11,7 @@ namespace VeskGame {
 enum class Written { Done, NotAllowed, NotSaved };
 /// Runs `write` in one transaction, while `isAllowed`, read afresh inside it, still holds: the state that allowed the
 /// step may have changed since it was shown, here or in a second copy of the game.
-Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::function<bool()>& write);
+[[nodiscard]] Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::function<bool()>& write);
 
 /// Pays a claim as `WriteWhileAllowed` does: `isStillAllowed` reads the claim's row and says whether it still allows
 /// the claim, then `markAsClaimed` writes it claimed and the rewards are granted. Plays its sound; a claim that could

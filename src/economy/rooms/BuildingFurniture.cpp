@@ -58,7 +58,7 @@ void BuildingFurniture::TakeLaterStartAsNow(int nowSec) {
     }
     // Kept in the room even when the save refuses it: the next start takes the stored start as now again.
     DataRW.StartTime = nowSec;
-    GetProxy<BuildingProxy>()->UpdateFurnitureArchive(DataRW);
+    Sql::MayGoUnwritten(GetProxy<BuildingProxy>()->UpdateFurnitureArchive(DataRW));
 }
 
 bool BuildingFurniture::FurnitureBuildDone() {

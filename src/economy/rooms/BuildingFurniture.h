@@ -21,7 +21,7 @@ public:
     void TakeLaterStartAsNow(int nowSec);
     /// Finishes the piece, and answers whether that was recorded. Inside a transaction nothing shows until that is
     /// committed.
-    bool FurnitureBuildDone();
+    [[nodiscard]] bool FurnitureBuildDone();
 
     /// Moves every part into an effect of its own.
     void CreateBuildDoneEfxs();

@@ -10,18 +10,30 @@
 
 namespace VeskGame {
 
-bool RecordBuilding(const std::function<bool()>& record) {
-    if (SaveDB().Transaction(record)) {
+namespace {
+
+bool Holds(const std::function<bool()>& isAllowed) {
+    return !isAllowed || isAllowed();
+}
+
+}  // namespace
+
+bool RecordBuilding(const std::function<bool()>& record, const std::function<bool()>& isAllowed) {
+    const Written result = WriteWhileAllowed([&] { return Holds(isAllowed); }, record);
+    if (result == Written::Done) {
         return true;
     }
     Audio::Play("Deny");
-    ShowNotSavedNotice();
+    if (result == Written::NotSaved) {
+        ShowNotSavedNotice();
+    }
     return false;
 }
 
-void PayForBuilding(const std::string& itemId, int amount, const std::function<bool()>& record) {
+void PayForBuilding(const std::string& itemId, int amount, const std::function<bool()>& record,
+                    const std::function<bool()>& isAllowed) {
     AccountProxy& account = *GetProxy<AccountProxy>();
-    const auto isAffordable = [&] { return account.isEnough(itemId, amount); };
+    const auto isAffordable = [&] { return Holds(isAllowed) && account.isEnough(itemId, amount); };
     const auto payAndRecord = [&] {
         return account.CostItem(itemId, amount, AccountProxy::Reason::ToUseCost) && record();
     };

@@ -29,11 +29,14 @@ public:
     std::optional<ClientRWTableBuildFurniture> GetFurnitureRW(const std::string& roomId,
                                                               const std::string& furnitureId) const;
     std::vector<ClientRWTableBuildFurniture> GetFurnituresRW(const std::string& roomId) const;
+    bool IsBought(const ClientROTableBuildFurniture& furniture) const {
+        return GetFurnitureRW(furniture.RoomId, furniture.FurnitureId).has_value();
+    }
 
     /// Starts the build, and answers whether it was recorded. Price, level and limit are the caller's to test. Inside
     /// a transaction the piece appears only once that is committed.
-    bool BuyFurniture(const ClientROTableBuildFurniture& furniture);
-    bool UpdateFurnitureArchive(const ClientRWTableBuildFurniture& archive);
+    [[nodiscard]] bool BuyFurniture(const ClientROTableBuildFurniture& furniture);
+    [[nodiscard]] bool UpdateFurnitureArchive(const ClientRWTableBuildFurniture& archive);
 
     /// Of the finished pieces of every room.
     int GetCharm() const;

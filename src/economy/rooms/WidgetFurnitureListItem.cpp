@@ -92,13 +92,15 @@ void WidgetFurnitureListItem::OnBtnBuildByLevelClick() {
     }
     // A copy, because the purchase gives this item another row.
     const ClientROTableBuildFurniture offer = GetItemData()->ItemRO;
-    RecordBuilding([&] { return building.BuyFurniture(offer); });
+    RecordBuilding([&] { return building.BuyFurniture(offer); }, [&] { return !building.IsBought(offer); });
 }
 
 void WidgetFurnitureListItem::OnBtnBuildByPriceClick() {
     const ClientROTableBuildFurniture offer = GetItemData()->ItemRO;
-    PayForBuilding(offer.PriceType, offer.PriceAmount,
-                   [&offer] { return GetProxy<BuildingProxy>()->BuyFurniture(offer); });
+    BuildingProxy& building = *GetProxy<BuildingProxy>();
+    PayForBuilding(
+        offer.PriceType, offer.PriceAmount, [&] { return building.BuyFurniture(offer); },
+        [&] { return !building.IsBought(offer); });
 }
 
 }  // namespace VeskGame

@@ -33,7 +33,7 @@ private:
     void RefreshPos();
     void OnTimeChanged(int sec);
     void OnTimeOut();
-    bool FurnitureBuildDone();
+    [[nodiscard]] bool FurnitureBuildDone();
     void OnBtnSpeedUpPriceClick();
     void OnBtnSpeedUpFreeClick();
 

@@ -2,6 +2,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/data/sql/Connection.h"
 #include "economy/shop/ShopProxy.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
@@ -86,7 +87,8 @@ void IAPManager::OnInitialized() {
     store = Services::Find<StoreService>();
     PrintInfo();
     // This draws the subscriber's reward of the day, and ends a subscription that has run out.
-    GetProxy<AccountProxy>()->ChangeSubscription(store->HasActiveSubscription());
+    // Unsaved, it is tried again at the next start.
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeSubscription(store->HasActiveSubscription()));
 }
 
 void IAPManager::OnInitializeFailed(const std::string& reason) {
@@ -118,7 +120,8 @@ void IAPManager::OnPurchaseFailed(const StoreProduct& product, const std::string
 }
 
 void IAPManager::BuyFail(bool isSucc, const std::string& productId, const std::string& orderId) {
-    GetProxy<ShopProxy>()->OnPayDone(isSucc, productId, orderId);
+    // It tells the player itself, and a failed purchase grants nothing to write.
+    static_cast<void>(GetProxy<ShopProxy>()->OnPayDone(isSucc, productId, orderId));
 }
 
 }  // namespace VeskGame

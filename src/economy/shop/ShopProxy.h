@@ -14,14 +14,14 @@ class ShopProxy : public DataProxyBase {
 public:
     void Pay(const ClientROTablePayPoint& payPoint);
     /// True when the order's items are in the save, now or from an earlier delivery of the same order.
-    bool OnPayDone(bool isSucc, const std::string& payPointId, const std::string& orderId);
+    [[nodiscard]] bool OnPayDone(bool isSucc, const std::string& payPointId, const std::string& orderId);
 
     std::optional<ClientROTablePayPoint> GetItemByPayPoint(const std::string& payPointId) const;
     std::vector<ClientROTablePayPoint> GetAllPayPoints() const;
-    bool AddItemWithCampaign(const std::string& itemId, int amount);
+    [[nodiscard]] bool AddItemWithCampaign(const std::string& itemId, int amount);
 
 private:
-    bool GrantAndRecord(const ClientROTablePayPoint& payPoint, const std::string& orderId);
+    [[nodiscard]] bool GrantAndRecord(const ClientROTablePayPoint& payPoint, const std::string& orderId);
 };
 
 /// Tells the player, with its sound, that something was bought or could not be.

@@ -4,6 +4,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/data/sql/Connection.h"
 #include "core/diagnostics/WidgetQualityDetect.h"
 #include "core/events/MessageBus.h"
 #include "economy/shop/WidgetSubscription.h"
@@ -94,9 +95,10 @@ void DialogSubscription2::Refresh() {
 }
 
 void DialogSubscription2::OnNoNotifyBtnClick() {
-    GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
+    // The mark shows what the save holds.
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
         account.IsNotShowTodaySubscription2 = account.IsNotShowTodaySubscription2Bool() ? 0 : 1;
-    });
+    }));
     Refresh();
 }
 

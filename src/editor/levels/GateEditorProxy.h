@@ -39,7 +39,7 @@ public:
     static bool IsDesignResolution();
     bool VerifyLevelNum() const;
     /// The open level goes to its own chapter, whichever is given. False when it could not be written.
-    bool SaveGate(TableConsts::GateTypes type, const std::string& chapterId);
+    [[nodiscard]] bool SaveGate(TableConsts::GateTypes type, const std::string& chapterId);
 
     Ref<VeskGame::GateEditorRoot> GateEditorRoot;
     GateEditorModeLevel ModeLevel;

@@ -68,10 +68,14 @@ void LevelLibrary::LoadLevels(const Path& levelsFolder) {
     folder = levelsFolder;
     fileNames.clear();
     const auto fill = [this] {
-        Database().DeleteAll<Gate>();
+        if (!Database().DeleteAll<Gate>()) {
+            return false;
+        }
         for (const ChapterFolder& chapter : ChapterFolder::FindAll(folder)) {
             for (ChapterFolder::Level& level : chapter.Read()) {
-                Database().Insert(level.gate);
+                if (!Database().Insert(level.gate)) {
+                    return false;
+                }
                 fileNames[level.gate.Id] = level.name;
             }
         }
@@ -202,7 +206,9 @@ bool LevelLibrary::Change(const std::vector<std::string>& chapterIds, const std:
     if (!isKept) {
         // The rows are as they were, and the folders that were already written follow them back.
         for (const std::string& chapterId : written) {
-            WriteChapter(chapterId);
+            if (!WriteChapter(chapterId)) {
+                Log::Error("关卡文件夹与数据库不一致 {}", chapterId);
+            }
         }
     }
     for (const std::string& chapterId : chapterIds) {

@@ -23,24 +23,25 @@ public:
     int GetGateTotal(TableConsts::GateTypes type, const std::string& chapterId) const;
 
     /// The row gets its new `Id`.
-    bool CreateLevel(ClientROTableGate& gate);
-    bool UpdateLevel(const ClientROTableGate& gate);
+    [[nodiscard]] bool CreateLevel(ClientROTableGate& gate);
+    [[nodiscard]] bool UpdateLevel(const ClientROTableGate& gate);
     /// The later levels close the gap. False when there is no such level.
-    bool DeleteLevel(const std::string& chapterId, int num);
+    [[nodiscard]] bool DeleteLevel(const std::string& chapterId, int num);
     /// Puts a level in front of or behind another. False when nothing moves, or the place is outside the chapter.
-    bool MoveLevel(TableConsts::GateTypes type, const std::string& chapterIdFrom, const std::string& chapterIdTo,
-                   int from, int to, bool isFront);
+    [[nodiscard]] bool MoveLevel(TableConsts::GateTypes type, const std::string& chapterIdFrom,
+                                 const std::string& chapterIdTo, int from, int to, bool isFront);
 
 private:
     static Sql::Query<ClientROTableGate> Chapter(const std::string& chapterId);
     /// Adds the step to the numbers of the levels from `first` to `last`.
-    static bool Shift(const std::string& chapterId, int first, int last, int step);
-    static bool CloseGap(const std::string& chapterId, int num);
+    [[nodiscard]] static bool Shift(const std::string& chapterId, int first, int last, int step);
+    [[nodiscard]] static bool CloseGap(const std::string& chapterId, int num);
 
-    bool MoveLevelSameChapter(ClientROTableGate moved, int to, bool isFront);
-    bool MoveLevelDiffChapter(ClientROTableGate moved, const std::string& chapterIdTo, int to, bool isFront);
-    bool Change(const std::vector<std::string>& chapterIds, const std::function<bool()>& work);
-    bool WriteChapter(const std::string& chapterId);
+    [[nodiscard]] bool MoveLevelSameChapter(ClientROTableGate moved, int to, bool isFront);
+    [[nodiscard]] bool MoveLevelDiffChapter(ClientROTableGate moved, const std::string& chapterIdTo, int to,
+                                            bool isFront);
+    [[nodiscard]] bool Change(const std::vector<std::string>& chapterIds, const std::function<bool()>& work);
+    [[nodiscard]] bool WriteChapter(const std::string& chapterId);
     void NoteFileNames(const std::string& chapterId);
 
     Path folder;

@@ -35,7 +35,7 @@ public:
     static WidgetAdRewardData GenAdRewardOtherData(Ref<Object> sender);
 
     /// Replaces the stored promotions; when that fails the earlier ones stay.
-    bool SavePushAds(const std::vector<ClientRWTablePushAD>& pushAds);
+    [[nodiscard]] bool SavePushAds(const std::vector<ClientRWTablePushAD>& pushAds);
     std::vector<ClientRWTablePushAD> GetPushAds() const;
     std::optional<ClientRWTablePushAD> GetPushAd(const std::string& id) const;
 

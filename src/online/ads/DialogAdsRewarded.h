@@ -20,7 +20,7 @@ public:
 
 private:
     /// False when nothing was granted.
-    bool DrawGoodsReward(const WidgetAdRewardData& record);
+    [[nodiscard]] bool DrawGoodsReward(const WidgetAdRewardData& record);
     void RefreshAds();
     void OnAdsChanged() { RefreshAds(); }
     void OnBtnAgainClick();

@@ -2,6 +2,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/data/sql/Connection.h"
 #include "core/events/MessageBus.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
@@ -55,7 +56,7 @@ void WidgetRewardAdBtn::OnBtnAdsClick() {
 
 void WidgetRewardAdBtn::AdsResultCoin(AdsItemBase& ad) {
     if (ad.IsFinished()) {
-        GetProxy<AccountProxy>()->AddWatchTimes();
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
         OpenDialog(PanelId::Dialog_AdsRewarded, ad.Bonus);
     } else {
         OpenDialog(PanelId::Dialog_AdsRewarded);

@@ -5,6 +5,7 @@
 #include "core/app/DataProxyManager.h"
 #include "core/common/GameTime.h"
 #include "core/data/LaterDays.h"
+#include "core/data/sql/Connection.h"
 #include "core/events/MessageBus.h"
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIController.h"
@@ -65,8 +66,9 @@ void VersionCheckManager::OnCheckVersionRes(const HttpActionItem& slot) {
     reply->PushAds = WithSoundIds(reply->PushAds);
 
     SetServerSec(reply->Time);
-    TakeLaterDaysAsToday();
-    GetProxy<AdsProxy>()->SavePushAds(reply->PushAds);
+    Sql::MayGoUnwritten(TakeLaterDaysAsToday());
+    // A cache of the server's offers, fetched again at the next start.
+    Sql::MayGoUnwritten(GetProxy<AdsProxy>()->SavePushAds(reply->PushAds));
     Downloader::Instance()->Download(reply->PushAds);
     SendAction(AppActionId::PUSH_ADS_CHANGED);
     GetProxy<LoginProxy>()->SaveVersionInServer(reply);

@@ -67,7 +67,8 @@ void BattleProxy::OnLoadDone() {
 void BattleProxy::EnterDefaultLevel() {
     if (const int latest = GetLatestUnlockLevel(CurrGateType, CurrChapterId);
         IsPassed(CurrGateType, CurrChapterId, latest)) {
-        UnlockLevel(CurrGateType, CurrChapterId, latest + 1);
+        // The pass unlocks it; this mends a save that lacks it, and is tried again at the next entry.
+        Sql::MayGoUnwritten(UnlockLevel(CurrGateType, CurrChapterId, latest + 1));
     }
     EnterLevel(CurrGateType, CurrChapterId, GetLatestUnlockLevel(CurrGateType, CurrChapterId));
 }
@@ -86,8 +87,8 @@ void BattleProxy::EnterLevel(GateTypes type, const std::string& chapterId, int n
         Log::Error("进入关卡为空错误！{}", Describe(type, chapterId, num));
         return;
     }
-    UnlockLevel(type, chapterId, num);
     // A save that cannot be written keeps nobody from playing.
+    Sql::MayGoUnwritten(UnlockLevel(type, chapterId, num));
     CurrGateDataRW =
         GetGateRW(type, chapterId, num).value_or(ClientRWTableGate::Create(type, chapterId, num, 0, 0, "", ""));
     if (ParseLevel()) {
@@ -191,7 +192,8 @@ bool BattleProxy::PassLevel(int star, float passTime) {
         if (isBetter && !SaveSolution(star, passTime)) {
             return false;
         }
-        UnlockLevel(row.GateWithType(), row.ChapterId, row.Num + 1);
+        // False also when there is nothing to unlock; a refused write takes back the whole transaction all the same.
+        static_cast<void>(UnlockLevel(row.GateWithType(), row.ChapterId, row.Num + 1));
         return true;
     });
     if (!isSaved) {
@@ -273,12 +275,13 @@ bool BattleProxy::ShowRateDialog() {
     }
     const auto rate = Bind(this, [this] {
         // Saved before the browser takes over, from which the player may not come back.
-        GetProxy<AccountProxy>()->ChangeRate();
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeRate());
         OpenUrl(Settings().AppRateUrl);
         CloseRateDialog();
     });
     const auto decline = Bind(this, [this] {
-        GetProxy<AccountProxy>()->ChangeRate();
+        // Unsaved, the player is only asked again.
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeRate());
         CloseRateDialog();
     });
     OpenDialog(PanelId::Dialog_GoRate, ConfirmDialogData::CreateRate(rate, decline));
@@ -316,7 +319,7 @@ void BattleProxy::BackMainManual() {
     // A failure that is still waiting is settled now, so that it counts and does not follow the player to the menu.
     if (IsPlayFail() && GetTimer(Settings().Owner())->IsRunning) {
         StopDelayDoAction(Settings().Owner());
-        GetProxy<AccountProxy>()->SaveBattleHistory(false);
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->SaveBattleHistory(false));
     }
     GiveUp();
     SendAction(AppActionId::BATLLE_MANUAL_BACK_MAIN);

@@ -109,8 +109,8 @@ private:
     void OnLoadStart();
     void OnLoadDone();
     bool EndAttempt(AttemptState outcome);
-    bool SaveSolution(int star, float passTime);
-    bool SaveCurrentRow(ClientRWTableGate row);
+    [[nodiscard]] bool SaveSolution(int star, float passTime);
+    [[nodiscard]] bool SaveCurrentRow(ClientRWTableGate row);
     void OnWinCutsceneDone();
     void CloseRateDialog();
 

@@ -44,9 +44,9 @@ public:
     int GetPassedLevel(GateTypes type, const std::string& chapterId, int first, int last) const;
 
     /// True when this made the level's save row.
-    bool UnlockLevel(GateTypes type, const std::string& chapterId, int num);
-    bool CreateLevelArchive(ClientRWTableGate& row);
-    bool UpdateLevelArchive(const ClientRWTableGate& row);
+    [[nodiscard]] bool UnlockLevel(GateTypes type, const std::string& chapterId, int num);
+    [[nodiscard]] bool CreateLevelArchive(ClientRWTableGate& row);
+    [[nodiscard]] bool UpdateLevelArchive(const ClientRWTableGate& row);
 
 protected:
     /// How the log names a level.

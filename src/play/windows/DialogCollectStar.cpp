@@ -2,6 +2,7 @@
 
 #include "core/app/DataProxyManager.h"
 #include "core/app/SaveNotices.h"
+#include "core/data/sql/Connection.h"
 #include "core/ui/Fades.h"
 #include "online/ads/AdsProxy.h"
 #include "play/levels/BattleProxy.h"
@@ -41,7 +42,7 @@ void DialogCollectStar::AdsResult(const AdsItemBase& ad) {
         Refresh();
         return;
     }
-    GetProxy<AccountProxy>()->AddWatchTimes();
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
     // The dialog stays, so that the player goes on with the stars that the file holds.
     if (!GetProxy<BattleProxy>()->SaveStar3()) {
         ShowNotSavedNotice();

@@ -189,14 +189,14 @@ bool PanelBattle::RecordPass(int star, const std::function<bool()>& pay) {
     // of the save, which commits only after it: a game ended between the two commits leaves the pass unpaid and
     // uncounted, never paid for or counted without the pass.
     bool isPassSaved = false;
-    SaveDB().Transaction([&] {
+    // Once the pass is in the file it is the truth, even should the payment fail to commit after it.
+    Sql::MayGoUnwritten(SaveDB().Transaction([&] {
         if (!pay() || !GetProxy<AccountProxy>()->SaveBattleHistory(true)) {
             return false;
         }
         isPassSaved = Battle().PassLevel(star, GetTimer(Owner())->ElapsedTime);
         return isPassSaved;
-    });
-    // Once the pass is in the file it is the truth, even should the payment fail to commit after it.
+    }));
     return isPassSaved;
 }
 
@@ -240,7 +240,8 @@ void PanelBattle::OnBtnSkipClick() {
 }
 
 void PanelBattle::SaveFailInfoAndRestart(const Callback<>& adsResultCallback) {
-    GetProxy<AccountProxy>()->SaveBattleHistory(false);
+    // A count of failures, which pays nothing.
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->SaveBattleHistory(false));
     AdsProxy& ads = *GetProxy<AdsProxy>();
     if (ads.IsEnablePopupAds(AdsProxy::PlaceTypes::Interstitial, false)) {
         Log::Info("游戏失败，弹出广告!");

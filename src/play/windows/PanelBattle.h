@@ -50,7 +50,7 @@ private:
     void OnBtnRestartClick();
     void OnBtnSkipClick();
     /// Records the pass with its payment and its count as a win, or none of them. True when the pass is in the file.
-    bool RecordPass(int star, const std::function<bool()>& pay);
+    [[nodiscard]] bool RecordPass(int star, const std::function<bool()>& pay);
     void SaveFailInfoAndRestart(const Callback<>& adsResultCallback);
     void AdsResultBattleFail();
     void AdsResultBattleManualFail();

@@ -31,7 +31,7 @@ private:
     void RefreshUI();
     void RefreshDLC();
     void RefreshUserLevel();
-    std::optional<AccountProxy::WinExp> GrantExperience();
+    [[nodiscard]] std::optional<AccountProxy::WinExp> GrantExperience();
     void ShowUserLevel(int level, int experience);
     void PlayExperience(const AccountProxy::WinExp& gain);
     void FinishExperience(const AccountProxy::WinExp& gain);

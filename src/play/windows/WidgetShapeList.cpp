@@ -4,6 +4,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/data/sql/Connection.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/Grid.h"
@@ -75,7 +76,8 @@ void WidgetShapeList::RefreshSide() {
 }
 
 void WidgetShapeList::SwitchSide(bool rightSide) {
-    GetProxy<AccountProxy>()->ChangeAccount([&](auto& account) { account.IsShapeListRight = rightSide ? 1 : 0; });
+    Sql::MayGoUnwritten(
+        GetProxy<AccountProxy>()->ChangeAccount([&](auto& account) { account.IsShapeListRight = rightSide ? 1 : 0; }));
     RefreshSide();
 }
 

@@ -4,6 +4,7 @@
 #include "core/app/DataProxyManager.h"
 #include "core/app/SaveNotices.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/sql/Connection.h"
 #include "core/ui/UIController.h"
 #include "online/ads/AdsProxy.h"
 #include "play/levels/BattleProxy.h"
@@ -84,7 +85,7 @@ void WidgetTipBtn::AdsResultShowTip(const AdsItemBase& ad) {
         return;
     }
     AccountProxy& account = *GetProxy<AccountProxy>();
-    account.AddWatchTimes();
+    Sql::MayGoUnwritten(account.AddWatchTimes());
     if (IsTipShown()) {
         if (!account.AddHint(tipGateType, 1)) {
             ShowNotSavedNotice();

@@ -114,7 +114,7 @@ void WinOffers::AdsResult(const AdsItemBase& ad) {
         onDone();
         return;
     }
-    GetProxy<AccountProxy>()->AddWatchTimes();
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
     const Ref<Object> sender = ad.Bonus.Sender;
     if (sender && sender == goSkinBtn) {
         RentSkin();
@@ -149,13 +149,13 @@ void WinOffers::RentSkin() {
 
 void WinOffers::Follow() {
     AnalyticsProxy::LogEvent("win_btn_follow");
-    GetProxy<AccountProxy>()->ChangeGoFb();
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeGoFb());
     OpenUrl(Settings().FacebookUrl);
 }
 
 void WinOffers::Share(const char* event) {
     AnalyticsProxy::LogEvent(event);
-    GetProxy<AccountProxy>()->AddShareCount();
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddShareCount());
     const std::string text = Settings().ShareText + Settings().AppRateUrl;
     ToolCrossPlatform::Instance()->ShareText(Settings().GameName, Settings().GameName, text);
     // A desktop has no share sheet, so there the clipboard is all that the player sees of it.

@@ -25,7 +25,7 @@ class PlayerAccount : public Game {
 protected:
     void SetUp() override {
         BootToMenu();
-        Proxy().SaveAccount({.Account = Stored().Account, .Coin = 50, .Hint = 2, .GoldHint = 1});
+        MustWrite(Proxy().SaveAccount({.Account = Stored().Account, .Coin = 50, .Hint = 2, .GoldHint = 1}));
         changes.emplace(AppActionId::RESOURCE_CHANGED);
     }
 
@@ -63,9 +63,9 @@ TEST_F(PlayerAccount, EachKindOfLevelUsesItsOwnHints) {
 }
 
 TEST_F(PlayerAccount, BalancesStopAtTheLimit) {
-    Proxy().AddItem(Coin, INT_MAX, Reason::Reward);
+    MustWrite(Proxy().AddItem(Coin, INT_MAX, Reason::Reward));
     EXPECT_EQ(Stored().Coin, INT_MAX);
-    Proxy().CostItem(Coin, -1, Reason::Exchange);
+    MustWrite(Proxy().CostItem(Coin, -1, Reason::Exchange));
     EXPECT_EQ(Stored().Coin, INT_MAX);
 
     const ClientROTablePayPoint dear{.Id = "dear", .Price = INT_MAX - 1};
@@ -99,13 +99,13 @@ TEST_F(PlayerAccount, EachLevelNeedsOneMoreWinUpToFive) {
         }
     }
     EXPECT_THAT(winsAtLevelUp, ElementsAre(1, 3, 6, 10, 15, 20, 25));
-    Proxy().ChangeAccount([](Row& account) { account.UserExp = 450; });
+    MustWrite(Proxy().ChangeAccount([](Row& account) { account.UserExp = 450; }));
     EXPECT_THAT(*Proxy().AddWinExp(), FieldsAre(true, 100, 500, 8, 450, 9, 0));
 }
 
 TEST_F(PlayerAccount, ASubscriberIsRewardedOnceADay) {
     EXPECT_FALSE(Proxy().DrawSubscriptionReward());
-    Proxy().ChangeSubscription(true);
+    MustWrite(Proxy().ChangeSubscription(true));
     EXPECT_EQ(std::tuple(Stored().Coin, Stored().Hint, Stored().GoldHint), std::tuple(200, 3, 2));
     AdvanceClock(60s);
     EXPECT_FALSE(Proxy().DrawSubscriptionReward());
@@ -117,21 +117,21 @@ TEST_F(PlayerAccount, ASubscriberIsRewardedOnceADay) {
 }
 
 TEST_F(PlayerAccount, TheSecondOfferWaitsEightHoursOrADayWhenDismissed) {
-    Proxy().SaveShownSubscription();
+    MustWrite(Proxy().SaveShownSubscription());
     AdvanceClock(8h - 1s);
     EXPECT_FALSE(Proxy().IsEnableSubscription2());
     AdvanceClock(1s);
     EXPECT_TRUE(Proxy().IsEnableSubscription2());
-    Proxy().ChangeAccount([](Row& account) { account.IsNotShowTodaySubscription2 = 1; });
+    MustWrite(Proxy().ChangeAccount([](Row& account) { account.IsNotShowTodaySubscription2 = 1; }));
     EXPECT_FALSE(Proxy().IsEnableSubscription2());
     AdvanceClock(16h);
     EXPECT_TRUE(Proxy().IsEnableSubscription2());
-    Proxy().ChangeSubscription(true);
+    MustWrite(Proxy().ChangeSubscription(true));
     EXPECT_FALSE(Proxy().IsEnableSubscription2());
 }
 
 TEST_F(PlayerAccount, ASwitchTakesAnythingButOneForOffAndOutlastsARestart) {
-    Proxy().ChangeAccount([](Row& account) { account.IsQualityOn = 2; });
+    MustWrite(Proxy().ChangeAccount([](Row& account) { account.IsQualityOn = 2; }));
     Proxy().SwitchQuality();
     EXPECT_EQ(Stored().IsQualityOn, 1);
     BootToMenu();
@@ -141,7 +141,7 @@ TEST_F(PlayerAccount, ASwitchTakesAnythingButOneForOffAndOutlastsARestart) {
 }
 
 TEST_F(PlayerAccount, WithoutItsRowNothingChanges) {
-    SaveDB().DeleteAll<Row>();
+    MustWrite(SaveDB().DeleteAll<Row>());
     EXPECT_FALSE(Proxy().CostItem(Coin, 0, Reason::Exchange));
     EXPECT_FALSE(Proxy().AddItem(Coin, 1, Reason::Reward));
     EXPECT_THAT(changes->payloads, IsEmpty());

@@ -67,8 +67,10 @@ TEST_F(StartUp, ASecondCopyOnTheSameSaveIsRefusedUntilTheFirstEndsAndKilledItLea
     ASSERT_GE(first, 0);
     if (first == 0) {
         close(ready[0]);
-        BootToMenu(
-            [] { GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 77; }); });
+        BootToMenu([] {
+            MustWrite(
+                GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 77; }));
+        });
         const char mark = problems.empty() ? 'y' : 'n';
         if (write(ready[1], &mark, 1) == 1) {
             pause();

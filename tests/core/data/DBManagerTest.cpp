@@ -13,6 +13,7 @@
 #include "runtime/base/Log.h"
 #include "support/DamagedPage.h"
 #include "support/FullDisk.h"
+#include "support/Harness.h"
 #include "support/TemporaryFolder.h"
 
 namespace VeskGame {
@@ -127,8 +128,8 @@ TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
     WriteBytes("ClientRWDB_v7.db", "not a database");
     WriteBytes("ClientRWDB_v6.db", "");
     Sql::Connection older = Keyed("ClientRWDB_v5.db");
-    older.Execute("CREATE TABLE ClientRWTableAccount (Account TEXT, Retired INTEGER, Coin INTEGER)");
-    older.Execute("INSERT INTO ClientRWTableAccount VALUES ('player', 1, 5)");
+    MustWrite(older.Execute("CREATE TABLE ClientRWTableAccount (Account TEXT, Retired INTEGER, Coin INTEGER)"));
+    MustWrite(older.Execute("INSERT INTO ClientRWTableAccount VALUES ('player', 1, 5)"));
     Put<ClientRWTableDLC>(older, {{"19100001", 1}});
     Put<ClientRWTablePushAD>(older, {{.Id = "cached"}});
 
@@ -162,7 +163,8 @@ TEST_F(Databases, LevelProgressComesFromAGeneralSaveOnlyBelowVersionSeven) {
 TEST_F(Databases, ATableThatCannotBeTakenOverDoesNotStopTheNext) {
     Start();
     WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 70});
-    Save().Execute("CREATE TRIGGER refuse BEFORE INSERT ON ClientRWTableAccount BEGIN SELECT RAISE(FAIL, 'no'); END");
+    MustWrite(Save().Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON ClientRWTableAccount BEGIN SELECT RAISE(FAIL, 'no'); END"));
     const TakeOver takeOver = DBManager::MergeRWDB(*DBManager::ConnDBByFile(folder / "ClientRWDB_v7.db"), Save());
     EXPECT_THAT(takeOver.failed, ElementsAre("ClientRWTableAccount"));
     EXPECT_EQ(Coins(), StartingCoins);

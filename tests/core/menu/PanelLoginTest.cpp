@@ -15,9 +15,9 @@ protected:
     std::string TextOf(const std::string& path) { return Find(path).GetComponent<Label>()->Text(); }
 
     static void Wear(const std::string& skinId) {
-        GetProxy<AccountProxy>()->AddItem(skinId, 1, AccountProxy::Reason::Reward);
+        MustWrite(GetProxy<AccountProxy>()->AddItem(skinId, 1, AccountProxy::Reason::Reward));
         WareHouseProxy& wareHouse = *GetProxy<WareHouseProxy>();
-        wareHouse.EquipItem(wareHouse.GetSkin(skinId));
+        MustWrite(wareHouse.EquipItem(wareHouse.GetSkin(skinId)));
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(Menu, TheExtraChaptersOpenWithEnoughStars) {
 
 TEST_F(Menu, TheResourceBarFollowsTheAccount) {
     BootToMenu();
-    GetProxy<AccountProxy>()->AddItem(TableConsts::Item_Id_Coin, 1040, AccountProxy::Reason::Reward);
+    MustWrite(GetProxy<AccountProxy>()->AddItem(TableConsts::Item_Id_Coin, 1040, AccountProxy::Reason::Reward));
     EXPECT_EQ(TextOf("Attach_Resource/Coins/Label"), "1,240");
     EXPECT_TRUE(IsShown("Attach_Resource/Level") && !IsShown("Attach_Resource/Hints"));
 }

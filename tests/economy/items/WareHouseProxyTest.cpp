@@ -55,7 +55,7 @@ TEST_F(Inventory, RentsAddUpAndOwningWinsOverRenting) {
     Rent();
     const Item first = Stored();
     EXPECT_EQ(first.RentStartTime, PhoneSec());
-    WareHouse().EquipItem(first);
+    MustWrite(WareHouse().EquipItem(first));
     AdvanceClock(1h);
     Rent();
     EXPECT_EQ(std::pair(Stored().RentStartTime, Stored().RentDurationTime), std::pair(first.RentStartTime, 2 * Day));
@@ -71,7 +71,7 @@ TEST_F(Inventory, RentsAddUpAndOwningWinsOverRenting) {
 
 TEST_F(Inventory, ARentEndsOnTheSecondAndTheDefaultIsWornAgain) {
     Rent();
-    WareHouse().EquipItem(Stored());
+    MustWrite(WareHouse().EquipItem(Stored()));
     EXPECT_THAT(TakeAnnounced(), ElementsAre(ElementsAre(Background), ElementsAre(DefaultBackground, Background)));
 
     AdvanceClock(24h - 1s);
@@ -87,11 +87,11 @@ TEST_F(Inventory, ARentEndsOnTheSecondAndTheDefaultIsWornAgain) {
 TEST_F(Inventory, EachKindOfSkinIsWornAndTakenOffByItself) {
     EXPECT_TRUE(Skins().GetDefaultFace() && Skins().GetDefaultTextureBg());
     Buy("40100002");
-    WareHouse().EquipItem(WareHouse().GetSkin("40100002"));
-    WareHouse().EquipItem(WareHouse().GetSkin("40100002"));
+    MustWrite(WareHouse().EquipItem(WareHouse().GetSkin("40100002")));
+    MustWrite(WareHouse().EquipItem(WareHouse().GetSkin("40100002")));
     EXPECT_EQ(Skins().GetFaceSkinName(), "40100002");
 
-    WareHouse().UnloadItem(WareHouse().GetSkin("40100002"));
+    MustWrite(WareHouse().UnloadItem(WareHouse().GetSkin("40100002")));
     EXPECT_EQ(Skins().GetFaceSkinName(), "");
     EXPECT_FALSE(Skins().GetDefaultFace());
     EXPECT_EQ(Skins().GetDefaultBg()->ItemId, DefaultBackground);

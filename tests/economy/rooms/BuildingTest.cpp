@@ -104,7 +104,7 @@ TEST_F(Rooms, ABuildStartedWhileTheClockWasAheadGoesOnFromNow) {
         AdvanceClock(std::chrono::seconds(time));
         RunFrames(2);
         EXPECT_TRUE(IsFinished("Bed"));
-        SaveDB().Execute("DELETE FROM ClientRWTableBuildFurniture");
+        MustWrite(SaveDB().Execute("DELETE FROM ClientRWTableBuildFurniture"));
         Quit();
     }
 }
@@ -152,6 +152,28 @@ TEST_F(Rooms, NothingIsPaidForWhatCannotBeRecorded) {
     EXPECT_EQ(Coins(), 1000);
 }
 
+TEST_F(Rooms, APieceBoughtMeanwhileElsewhereIsNeitherPaidForNorBoughtAgain) {
+    struct Way {
+        const char* tab;
+        const char* piece;
+        const char* button;
+    };
+    for (const auto& [tab, piece, button] : {Way{"PriceTab", "Palm", "Buy"}, Way{"LevelTab", "Lamp", "Build"}}) {
+        SCOPED_TRACE(piece);
+        EnterRooms(*this, [] { SavePlayer(1000, 9, true); });
+        Tap(tab);
+        const std::string card = Card(piece);
+        // As a second copy of the game, on the same save, buys it while this one shows it.
+        SavePiece(Cottage, piece, false);
+        Tap(card + "/" + button);
+        RunFor(1s);
+        EXPECT_EQ(Coins(), 1000);
+        using Piece = ClientRWTableBuildFurniture;
+        EXPECT_EQ(SaveDB().Table<Piece>().Where(&Piece::FurnitureId, std::string(piece)).Count(), 1);
+        Quit();
+    }
+}
+
 TEST_F(Rooms, APieceThatTheRoomNoLongerHasIsSkippedAndHoldsNoBuilder) {
     EnterRooms(*this, [] {
         SavePiece(Cottage, "Piano", false);
@@ -188,8 +210,8 @@ TEST_F(Rooms, PartsDropInOneAfterAnotherOrPopUpTogetherAndEndInPlace) {
         SavePiece(Cottage, "Palm", false);
     });
     const auto& pieces = Building().ShownRoom()->Furnitures;
-    pieces.at("Curtains")->FurnitureBuildDone();
-    pieces.at("Palm")->FurnitureBuildDone();
+    MustWrite(pieces.at("Curtains")->FurnitureBuildDone());
+    MustWrite(pieces.at("Palm")->FurnitureBuildDone());
     RunFor(0.15s);
     EXPECT_TRUE(IsShown("Curtains/Tween1/Body"));
     EXPECT_FALSE(IsShown("Curtains/Trim"));

@@ -24,10 +24,10 @@ protected:
     static std::vector<int> DueCounts(bool checkWin) {
         std::vector<int> due;
         for (int count = 0; count <= 9; ++count) {
-            GetProxy<AccountProxy>()->ChangeAccount([&](auto& account) {
+            MustWrite(GetProxy<AccountProxy>()->ChangeAccount([&](auto& account) {
                 account.WinCount = checkWin ? count : 0;
                 account.FailCount = checkWin ? 0 : count;
-            });
+            }));
             if (Ads().IsEnablePopupAds(Place::Interstitial, checkWin)) {
                 due.push_back(count);
             }
@@ -63,12 +63,12 @@ TEST_F(AdRules, ASubscriberSeesOnlyTheVideosThatTheyAskFor) {
     EXPECT_TRUE(service->isBannerShown);
     EXPECT_TRUE(Ads().IsEnablePopupAds(Place::Interstitial, true, true));
 
-    GetProxy<AccountProxy>()->ChangeSubscription(true);
+    MustWrite(GetProxy<AccountProxy>()->ChangeSubscription(true));
     EXPECT_FALSE(service->isBannerShown);
     EXPECT_FALSE(Ads().IsEnablePopupAds(Place::Interstitial, true, true));
     EXPECT_TRUE(Ads().IsEnablePopupAds(Place::Reward));
 
-    GetProxy<AccountProxy>()->ChangeSubscription(false);
+    MustWrite(GetProxy<AccountProxy>()->ChangeSubscription(false));
     EXPECT_TRUE(service->isBannerShown);
 }
 

@@ -73,9 +73,9 @@ TEST_F(CloudSave, AHiddenWidgetTellsNothing) {
 
 TEST_F(CloudSave, TheProxyDescribesAndCopiesTheSave) {
     CloudArchiveProxy& proxy = *GetProxy<CloudArchiveProxy>();
-    GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.NickName = "Ada"; });
-    SaveDB().DeleteAll<ClientRWTableOnlineBonus>();
-    SaveDB().Insert(ClientRWTableOnlineBonus{.HistoryOnlineSec = 90.9f});
+    MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.NickName = "Ada"; }));
+    MustWrite(SaveDB().DeleteAll<ClientRWTableOnlineBonus>());
+    MustWrite(SaveDB().Insert(ClientRWTableOnlineBonus{.HistoryOnlineSec = 90.9f}));
 
     EXPECT_EQ(proxy.GetArchiveDsp(), "Version_1.0.0 Ada");
     EXPECT_EQ(proxy.GetTotalPlayTime(), 90s);

@@ -4,6 +4,7 @@
 #include "online/net/NetBodyRankingDownload.h"
 #include "online/net/NetBodySignUp.h"
 #include "runtime/base/Strings.h"
+#include "support/Harness.h"
 
 namespace VeskGame {
 namespace {
@@ -35,10 +36,10 @@ protected:
 };
 
 TEST_F(NetClient, PostsTheExactEnvelopeAndLogsItWithoutThePassword) {
-    GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
+    MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) {
         account.AccountId = "12";
         account.Password = "secret";
-    });
+    }));
     server.On(First, {R"({"password":"new secret"})"});
     Slot(First)->Send(Record());
     AwaitOutcomes(1);
@@ -53,7 +54,8 @@ TEST_F(NetClient, PostsTheExactEnvelopeAndLogsItWithoutThePassword) {
 
 TEST_F(NetClient, LogsOnlyTheBeginningOfALongRequestOrReply) {
     constexpr size_t LongestLine = 5000;
-    GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Password = "secret"; });
+    MustWrite(
+        GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Password = "secret"; }));
     const ClientRWTableAccount profile{.NickName = std::string(20'000, 'n')};
     // The password comes at the end, where a cut might have caught it half.
     const std::string hostile = R"({"code":1201,"msg":")" + std::string(750'000, 'r') + R"(","password":"secret"})";

@@ -7,6 +7,7 @@
 #include "runtime/graphics/Sprite.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/TextInput.h"
+#include "support/Harness.h"
 
 namespace VeskGame {
 namespace {
@@ -34,7 +35,8 @@ protected:
     static ClientRWTableAccount Account() { return *GetProxy<AccountProxy>()->Account(); }
 
     void OpenSignedUp() {
-        GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.AccountId = "7"; });
+        MustWrite(
+            GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.AccountId = "7"; }));
         Tap("Window_Login/Ranking");
     }
 
@@ -163,8 +165,8 @@ TEST_F(Ranking, TheStoredRowsOutliveEveryFailure) {
     }
 
     server.Accept(Download, OthersOnly);
-    SaveDB().Execute(
-        "CREATE TRIGGER Refuse BEFORE INSERT ON ClientRWTableRankingUser BEGIN SELECT RAISE(FAIL, 'no'); END");
+    MustWrite(SaveDB().Execute(
+        "CREATE TRIGGER Refuse BEFORE INSERT ON ClientRWTableRankingUser BEGIN SELECT RAISE(FAIL, 'no'); END"));
     Refresh();
     ExpectError("cannot write");
     expectOldList();

@@ -3,6 +3,7 @@
 #include "core/ui/UIController.h"
 #include "play/levels/Layout.h"
 #include "runtime/ui/Label.h"
+#include "support/Harness.h"
 #include "support/Level.h"
 #include "support/Progress.h"
 
@@ -95,7 +96,7 @@ TEST_F(Lobby, ASolutionThatCannotBeReadFallsBackOnTheFixedShapes) {
     Open({3});
     auto save = Battle().GetGateRW(TableConsts::GateTypes::Normal, TableConsts::DefaultChapterIdNormal, 1).value();
     save.OrderCand = R"([{"Id":)";
-    Battle().UpdateLevelArchive(save);
+    MustWrite(Battle().UpdateLevelArchive(save));
     Tap("level_1-2");
 
     EXPECT_EQ(ShapesIn("level_1"), CountOf(Gate(1).OrderFixed));

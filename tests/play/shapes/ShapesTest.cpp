@@ -273,7 +273,7 @@ TEST_F(Shapes, EverySkinOnSaleDressesEveryMonster) {
     for (const auto type : {TableConsts::SkinTypes::Face, TableConsts::SkinTypes::Theme}) {
         for (const ClientROTableShop& skin : GetProxy<SkinProxy>()->GetShopSkins(type)) {
             auto& wareHouse = *GetProxy<WareHouseProxy>();
-            GetProxy<AccountProxy>()->AddItem(skin, {});
+            MustWrite(GetProxy<AccountProxy>()->AddItem(skin, {}));
             ASSERT_TRUE(wareHouse.EquipItem(wareHouse.GetSkin(skin.ItemId)));
             for (const ShapeKind& kind : ShapeKinds::All()) {
                 const WidgetShapeItem& monster = AddShape(kind.monsterId, {0, 5});

@@ -9,6 +9,7 @@
 #include "economy/rewards/paid/RebateProxy.h"
 #include "economy/shop/ShopProxy.h"
 #include "gallery/GalleryScreen.h"
+#include "support/Harness.h"
 #include "support/LevelPlayer.h"
 #include "support/Progress.h"
 
@@ -19,7 +20,7 @@ namespace {
 void BootSettled(Harness& game) {
     game.BootToMenu([] {
         SetServerSec(PhoneSec());
-        GetProxy<AccountProxy>()->AddItem(TableConsts::Item_Id_Coin, 1040, AccountProxy::Reason::Reward);
+        MustWrite(GetProxy<AccountProxy>()->AddItem(TableConsts::Item_Id_Coin, 1040, AccountProxy::Reason::Reward));
     });
 }
 
@@ -30,7 +31,7 @@ void OpenFromMenu(Harness& game, const std::string& button) {
 
 void OpenAfterBuying(Harness& game, const std::string& payPoint, const std::string& button) {
     BootSettled(game);
-    GetProxy<ShopProxy>()->OnPayDone(true, payPoint, "order");
+    MustWrite(GetProxy<ShopProxy>()->OnPayDone(true, payPoint, "order"));
     CloseDialog(PanelId::Dialog_Confirm);
     game.Tap(button);
 }
@@ -85,7 +86,7 @@ GALLERY_SCREEN(EconomySkinPlaces) {
     auto rented = ClientROTableRewardData::Create("40300003", 1);
     rented.IsRent = 1;
     rented.RentDurationTime = 7200;
-    GetProxy<AccountProxy>()->AddItem(rented, AccountProxy::Reason::Reward);
+    MustWrite(GetProxy<AccountProxy>()->AddItem(rented, AccountProxy::Reason::Reward));
     game.Tap("PlaceTab");
 }
 
@@ -108,7 +109,7 @@ GALLERY_SCREEN(EconomyClubOffer) {
 }
 
 GALLERY_SCREEN(EconomyDailyBonus) {
-    game.BootToMenu([] { GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2}); });
+    game.BootToMenu([] { MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2})); });
 }
 
 GALLERY_SCREEN(EconomyDailyBonusGerman) {
@@ -117,7 +118,7 @@ GALLERY_SCREEN(EconomyDailyBonusGerman) {
 }
 
 GALLERY_SCREEN(EconomyDailyBonusTaken) {
-    game.BootToMenu([] { GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2}); });
+    game.BootToMenu([] { MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive({.Id = "1000", .Day = 2})); });
     GetProxy<DailyBonusProxy>()->DrawReward();
     GetProxy<DailyBonusProxy>()->DrawRewardAds();
     OpenDialog(PanelId::Dialog_DailyBonus);

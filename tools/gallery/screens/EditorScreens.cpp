@@ -5,6 +5,7 @@
 #include "gallery/GalleryScreen.h"
 #include "runtime/scene/Stage.h"
 #include "support/EditorDriver.h"
+#include "support/Harness.h"
 #include "support/LevelPlayer.h"
 
 namespace VeskGame {
@@ -17,7 +18,7 @@ void OpenLevelPage(Harness& game) {
     driver.BootEditor();
     for (ClientROTableGate& gate :
          LevelsDB().Table<ClientROTableGate>().Where(Sql::Column(&ClientROTableGate::Num) <= LevelCount).All()) {
-        EditorDriver::Editor().CreateLevel(gate);
+        MustWrite(EditorDriver::Editor().CreateLevel(gate));
     }
     game.Tap("Toggle1");
 }

@@ -8,14 +8,16 @@
 #include "gallery/GalleryScreen.h"
 #include "online/ads/AdsProxy.h"
 #include "online/promotion/Downloader.h"
+#include "support/Harness.h"
 
 namespace VeskGame {
 namespace {
 
 void OpenRanking(Harness& game, bool isSignedUp, const std::vector<ClientRWTableRankingUser>& rows = {}) {
     game.BootToMenu();
-    GetProxy<AccountProxy>()->ChangeAccount([&](auto& account) { account.AccountId = isSignedUp ? "1" : ""; });
-    SaveDB().InsertAll(rows);
+    MustWrite(
+        GetProxy<AccountProxy>()->ChangeAccount([&](auto& account) { account.AccountId = isSignedUp ? "1" : ""; }));
+    MustWrite(SaveDB().InsertAll(rows));
     game.Tap("Window_Login/Ranking");
     game.RunFor(0.5s);
 }
@@ -73,7 +75,7 @@ GALLERY_SCREEN(RankingPickFlag) {
 
 GALLERY_SCREEN(MenuPromotion) {
     game.BootToMenu();
-    GetProxy<AdsProxy>()->SavePushAds({{.Id = "monsters", .Place = 1}});
+    MustWrite(GetProxy<AdsProxy>()->SavePushAds({{.Id = "monsters", .Place = 1}}));
     const Path image = Files::AssetFolder() / "server/promotion/monsters.gif";
     Downloader::Instance()->Download(Downloader::Queue{{.Id = "monsters", .LocalPath = image, .IsDone = true}});
     SendAction(AppActionId::PUSH_ADS_CHANGED);

@@ -169,8 +169,9 @@ bool Connection::EndTransaction(const std::string& savepoint, bool isWanted, siz
         if (isOfItsOwn && !Sqlite().sqlite3_get_autocommit(database.get())) {
             isTransactionLost = false;
         }
+        // A statement that fails here leaves the transaction around lost, which then takes back the whole of it.
         if (!isKept && Execute("ROLLBACK TO " + savepoint)) {
-            Execute("RELEASE " + savepoint);
+            static_cast<void>(Execute("RELEASE " + savepoint));
         }
         return isKept;
     }
@@ -184,7 +185,8 @@ bool Connection::EndTransaction(const std::string& savepoint, bool isWanted, siz
 
 void Connection::RollBackIfOpen() {
     if (!Sqlite().sqlite3_get_autocommit(database.get())) {
-        Execute("ROLLBACK");
+        // The failure is logged; the database ends a transaction that it cannot take back on its own.
+        static_cast<void>(Execute("ROLLBACK"));
     }
 }
 

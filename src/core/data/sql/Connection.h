@@ -55,47 +55,47 @@ public:
 
     /// Does nothing when the table is there.
     template <class Record>
-    bool CreateTable() {
+    [[nodiscard]] bool CreateTable() {
         return CreateTableFor(Record().Columns());
     }
 
     /// An auto-increment key is assigned, and written back unless the record is const.
     template <class Record>
-    bool Insert(Record&& record) {
+    [[nodiscard]] bool Insert(Record&& record) {
         std::conditional_t<std::is_const_v<std::remove_reference_t<Record>>, std::decay_t<Record>, Record&> row =
             record;
         return InsertRow(row.Columns(), Insertion::NewKey);
     }
 
     template <class List>
-    bool InsertAll(List&& records) {
+    [[nodiscard]] bool InsertAll(List&& records) {
         return WriteEach(records, [this](auto& record) { return this->Insert(record); });
     }
 
     template <class Record>
-    bool InsertOrReplaceAll(std::vector<Record> records) {
+    [[nodiscard]] bool InsertOrReplaceAll(std::vector<Record> records) {
         return WriteEach(records, [this](Record& record) { return InsertRow(record.Columns(), Insertion::Replace); });
     }
 
     /// By primary key; false also when no row has that key.
     template <class Record>
-    bool Update(Record record) {
+    [[nodiscard]] bool Update(Record record) {
         return UpdateRow(record.Columns());
     }
 
     template <class Record>
-    bool UpdateAll(const std::vector<Record>& records) {
+    [[nodiscard]] bool UpdateAll(const std::vector<Record>& records) {
         return WriteEach(records, [this](const Record& record) { return Update(record); });
     }
 
     /// By primary key; false also when no row has that key.
     template <class Record>
-    bool Delete(Record record) {
+    [[nodiscard]] bool Delete(Record record) {
         return DeleteRow(record.Columns());
     }
 
     template <class Record>
-    bool DeleteAll() {
+    [[nodiscard]] bool DeleteAll() {
         return DeleteRows(TableName<Record>());
     }
 
@@ -104,10 +104,10 @@ public:
     ///
     /// Transactions nest. An inner one that answers false takes back its own writes only; any other failure takes
     /// back the outermost. An `Error` is logged here; other exceptions pass on.
-    bool Transaction(const std::function<bool()>& work);
+    [[nodiscard]] bool Transaction(const std::function<bool()>& work);
     /// A `Transaction` that any failure inside takes back alone, as long as the database still holds the transaction
     /// around it; that one then goes on. Its caller must heed the answer.
-    bool TransactionOfItsOwn(const std::function<bool()>& work);
+    [[nodiscard]] bool TransactionOfItsOwn(const std::function<bool()>& work);
     /// Runs the action once what has been written so far is safe: now, or after the outermost transaction. It is
     /// dropped when those writes are taken back. Announce changes through this.
     void AfterCommit(std::function<void()> action);
@@ -123,9 +123,9 @@ public:
 
     /// The work beneath the typed operations, for callers that learn of a table only at run time.
     void Read(const std::string& sql, const std::vector<Value>& values, const RowSource& nextRow);
-    bool Execute(const std::string& sql, const std::vector<Value>& values = {});
-    bool CreateTableFor(const Row& row);
-    bool InsertRow(const Row& row, Insertion insertion);
+    [[nodiscard]] bool Execute(const std::string& sql, const std::vector<Value>& values = {});
+    [[nodiscard]] bool CreateTableFor(const Row& row);
+    [[nodiscard]] bool InsertRow(const Row& row, Insertion insertion);
 
     /// Whether a write has ever failed for want of space, permission or the lock, and so might succeed later.
     bool WasEverRefused() const { return wasEverRefused; }
@@ -169,5 +169,12 @@ private:
     bool isTransactionLost = false;
     std::vector<std::function<void()>> afterCommit;
 };
+
+/// Lets the answer of a write go unheeded where its loss costs the player nothing that they were shown or paid for:
+/// a count, a flag or a cache, or a step that is tried again later. The failure is logged all the same, and the
+/// notice at rest tells the player that something was not saved.
+inline void MayGoUnwritten(bool isWritten) {
+    static_cast<void>(isWritten);
+}
 
 }  // namespace VeskGame::Sql

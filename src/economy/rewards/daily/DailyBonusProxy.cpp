@@ -16,7 +16,8 @@ ClientRWTableDailyBonus DailyBonusProxy::GetArchive() {
     }
     Log::Info("未找到签到存档信息错误，初始化首日签到信息！");
     auto first = ClientRWTableDailyBonus::CreateFirstDay();
-    SaveDB().Insert(first);
+    // Unsaved, it is made again at the next read; a claim on it is written, and checked, by itself.
+    Sql::MayGoUnwritten(SaveDB().Insert(first));
     return first;
 }
 
@@ -63,7 +64,8 @@ void DailyBonusProxy::RefreshPeriod() {
     ClientRWTableDailyBonus archive = GetArchive();
     if (archive.Day >= GetMaxDay() && IsArchiveDayExpire(archive)) {
         archive.ResetDay();
-        SaveArchive(archive);
+        // Unsaved, the period is begun again at the next refresh.
+        Sql::MayGoUnwritten(SaveArchive(archive));
         Log::Info("刷新重置签到周期！");
     }
 }

@@ -13,7 +13,7 @@ namespace VeskGame {
 class DailyBonusProxy : public DataProxyBase {
 public:
     ClientRWTableDailyBonus GetArchive();
-    bool SaveArchive(const ClientRWTableDailyBonus& archive);
+    [[nodiscard]] bool SaveArchive(const ClientRWTableDailyBonus& archive);
 
     int GetMaxDay() const;
     std::optional<ClientROTableDailyBonus> GetBonusByDay(int day) const;

@@ -3,6 +3,7 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/sql/Connection.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "economy/rewards/daily/WidgetDailyBonusItem.h"
 #include "online/ads/WidgetRewardAdBtn.h"
@@ -77,7 +78,7 @@ void DialogDailyBonus::OnBtnDrawClick() {
 
 void DialogDailyBonus::AdsResultDailyReward(const AdsItemBase& ad) {
     if (ad.IsFinished()) {
-        GetProxy<AccountProxy>()->AddWatchTimes();
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
         GetProxy<DailyBonusProxy>()->DrawRewardAds();
         RefreshList(false);
         RefreshDraw();

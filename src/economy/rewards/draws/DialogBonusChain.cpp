@@ -61,7 +61,7 @@ void DialogBonusChain::OnBtnDoubleClick() {
 
 void DialogBonusChain::AdsResultShowTip(const AdsItemBase& ad) {
     if (ad.IsFinished()) {
-        GetProxy<AccountProxy>()->AddWatchTimes();
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
         CurrTimes = std::min(CurrTimes + 1, MaxTimes);
         Refresh();
     }

@@ -4,6 +4,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
+#include "core/app/SaveNotices.h"
 #include "core/common/GlobalVariables.h"
 #include "economy/rewards/Claims.h"
 #include "online/ads/AdsProxy.h"
@@ -47,7 +48,10 @@ void DialogGoldHintAD::OnBtnWatchADClick() {
 
 void DialogGoldHintAD::AdsResultPower(const AdsItemBase& ad) {
     if (ad.IsFinished()) {
-        GetProxy<AccountProxy>()->AddGoldHintWatchTimes();
+        // The bar shows what the save holds, and the player is told when the ad did not count.
+        if (!GetProxy<AccountProxy>()->AddGoldHintWatchTimes()) {
+            ShowNotSavedNotice();
+        }
         Refresh();
     }
 }

@@ -8,6 +8,7 @@
 #include "core/app/SaveNotices.h"
 #include "core/common/GlobalVariables.h"
 #include "core/common/ItemIds.h"
+#include "core/data/sql/Connection.h"
 #include "core/ui/Fades.h"
 #include "online/ads/AdsProxy.h"
 #include "runtime/base/Log.h"
@@ -141,7 +142,7 @@ void SpinDialog::OnBtnAgainClick() {
 
 void SpinDialog::AdsResultShowTip(const AdsItemBase& ad) {
     if (ad.IsFinished()) {
-        GetProxy<AccountProxy>()->AddWatchTimes();
+        Sql::MayGoUnwritten(GetProxy<AccountProxy>()->AddWatchTimes());
         Spin();
     } else {
         Reset();

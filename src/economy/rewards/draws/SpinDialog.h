@@ -48,7 +48,7 @@ private:
     void RefreshUI();
     void Spin();
     /// False when the prize could not be written.
-    bool DrawReward();
+    [[nodiscard]] bool DrawReward();
     void OnBtnAgainClick();
     void AdsResultShowTip(const AdsItemBase& ad);
 

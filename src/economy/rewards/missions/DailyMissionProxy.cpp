@@ -74,7 +74,8 @@ void DailyMissionProxy::RrefreshMissionList(bool isSendAction) {
         }
     }
     if (!restarted.empty()) {
-        SaveDB().UpdateAll(restarted);
+        // Unsaved, they are begun again at the next refresh; a claim reads its chain afresh.
+        Sql::MayGoUnwritten(SaveDB().UpdateAll(restarted));
     }
     if (isSendAction) {
         SendAction(AppActionId::DAILY_MISSION_CHANGED);

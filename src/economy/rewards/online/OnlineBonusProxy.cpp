@@ -19,7 +19,8 @@ void OnlineBonusProxy::Setup() {
 }
 
 void OnlineBonusProxy::SaveDataOnExit() {
-    SaveArchive(GetArchive());
+    // The game is ending, and there is no one left to tell; the seconds played since the last save are lost.
+    Sql::MayGoUnwritten(SaveArchive(GetArchive()));
 }
 
 void OnlineBonusProxy::ProgressOnlineSec(float seconds) {
@@ -32,7 +33,8 @@ ClientRWTableOnlineBonus OnlineBonusProxy::GetArchive() {
     }
     Log::Info("未找到在线奖励存档信息错误，初始化首日在线奖励信息！");
     auto first = ClientRWTableOnlineBonus::CreateFirstDay();
-    SaveDB().Insert(first);
+    // Unsaved, it is made again at the next read; a claim on it is written, and checked, by itself.
+    Sql::MayGoUnwritten(SaveDB().Insert(first));
     return first;
 }
 
@@ -55,7 +57,8 @@ void OnlineBonusProxy::RefreshPeriod() {
     const bool goesOn = archive.Day < GetMaxDay();
     Log::Info("{}", goesOn ? "增加在线奖励天数！" : "重置在线奖励周期！");
     archive.ResetDay(goesOn ? archive.Day + 1 : 1, DateTimeStr());
-    SaveArchive(archive);
+    // Unsaved, the day is begun again at the next refresh.
+    Sql::MayGoUnwritten(SaveArchive(archive));
 }
 
 int OnlineBonusProxy::GetMaxDay() const {

@@ -18,7 +18,7 @@ public:
 
     ClientRWTableOnlineBonus GetArchive();
     /// Writes the present counters along with the row.
-    bool SaveArchive(ClientRWTableOnlineBonus archive);
+    [[nodiscard]] bool SaveArchive(ClientRWTableOnlineBonus archive);
     static bool IsArchiveDayExpire(const ClientRWTableOnlineBonus& archive);
     void RefreshPeriod();
 

@@ -4,6 +4,7 @@
 #include "core/app/DataProxyManager.h"
 #include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/sql/Connection.h"
 
 namespace VeskGame {
 namespace {
@@ -27,8 +28,9 @@ bool CampaignProxy::IsDayExpire() const {
 }
 
 void CampaignProxy::CampaignClicked() {
-    GetProxy<AccountProxy>()->ChangeAccount(
-        [](ClientRWTableAccount& account) { account.CampaignDateTime = DateTimeStr(); });
+    // Unsaved, the campaign is only shown again today.
+    Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeAccount(
+        [](ClientRWTableAccount& account) { account.CampaignDateTime = DateTimeStr(); }));
 }
 
 }  // namespace VeskGame

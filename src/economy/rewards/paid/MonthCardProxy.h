@@ -20,7 +20,7 @@ public:
     std::optional<ClientROTableMonthCard> GetMonthCardRO(Type type) const;
     std::optional<ClientRWTableMonthCard> GetArchive(Type type) const;
     std::optional<ClientRWTableMonthCard> GetArchive(const std::string& cardId) const;
-    bool SaveArchive(const ClientRWTableMonthCard& archive);
+    [[nodiscard]] bool SaveArchive(const ClientRWTableMonthCard& archive);
 
     /// A day whose reward was claimed still counts until it is over.
     int LeftDay(Type type) const;
@@ -29,7 +29,7 @@ public:
     bool IsDrawEnable(Type type) const;
     bool IsBuyEnable(Type type) const;
 
-    bool BuyMonthCard(Type type);
+    [[nodiscard]] bool BuyMonthCard(Type type);
     void DrawToday(Type type);
 };
 

@@ -67,7 +67,8 @@ void RebateProxy::UpdateSec() {
     // A plan that was bought before the server's time was known starts now.
     if (plan.ReadyTimeSec <= 0) {
         plan.ReadyTimeSec = now;
-        SaveArchive(plan);
+        // Unsaved, it starts at a later now.
+        Sql::MayGoUnwritten(SaveArchive(plan));
     }
     int left = 0;
     int loops = 0;

@@ -13,7 +13,7 @@ public:
     std::optional<ClientRWTableRebate> GetArchive() const;
     /// The stored plan, or one that was never bought.
     ClientRWTableRebate RebateData() const { return GetArchive().value_or(ClientRWTableRebate()); }
-    bool SaveArchive(const ClientRWTableRebate& plan);
+    [[nodiscard]] bool SaveArchive(const ClientRWTableRebate& plan);
 
     bool IsRebateEnable() const { return RebateData().IsRebateBool(); }
     int GetRewardAmount() const { return RebateData().RewardAmount; }

@@ -19,7 +19,7 @@ public:
     bool IsDrawEnable(const ClientROTableRechargeBonus& tier) const;
     bool IsAnyDrawEnable() const;
     /// Marks the tier as claimed; the caller grants its rewards.
-    bool DrawReward(const std::string& tierId);
+    [[nodiscard]] bool DrawReward(const std::string& tierId);
 };
 
 }  // namespace VeskGame

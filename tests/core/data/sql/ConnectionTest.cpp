@@ -20,8 +20,8 @@ using testing::IsEmpty;
 class SqlConnection : public testing::Test {
 protected:
     SqlConnection() {
-        db.CreateTable<Gate>();
-        db.CreateTable<Chapter>();
+        EXPECT_TRUE(db.CreateTable<Gate>());
+        EXPECT_TRUE(db.CreateTable<Chapter>());
     }
 
     std::vector<int> Numbers(const Sql::Query<Gate>& query) {
@@ -106,7 +106,7 @@ TEST_F(SqlConnection, AnInnerTransactionThatDeclinesTakesBackOnlyItsOwn) {
 TEST_F(SqlConnection, AFailureAnywhereTakesBackTheWholeTransaction) {
     EXPECT_FALSE(db.Transaction([&] {
         Add("a");
-        db.Transaction([&] { return Add("a"); });
+        EXPECT_FALSE(db.Transaction([&] { return Add("a"); }));
         EXPECT_FALSE(Add("b"));
         return true;
     }));
@@ -114,7 +114,7 @@ TEST_F(SqlConnection, AFailureAnywhereTakesBackTheWholeTransaction) {
         Add("c");
         throw std::out_of_range("interrupted");
     };
-    EXPECT_THROW(db.Transaction(interrupted), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(db.Transaction(interrupted)), std::out_of_range);
     EXPECT_FALSE(db.InsertAll(std::vector{Chapter::Create("d", 1), Chapter::Create("d", 1)}));
     EXPECT_THAT(announced, IsEmpty());
 
