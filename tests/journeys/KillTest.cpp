@@ -11,6 +11,7 @@
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
 #include "standins/store/StoreLedger.h"
+#include "support/DamagedPage.h"
 #include "support/Economy.h"
 #include "support/Environment.h"
 #include "support/Progress.h"
@@ -77,12 +78,16 @@ protected:
             Run(play, 24h, fatalWrite);
             Run(check, 25h);
             for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-                EXPECT_THAT(file.filename().string(), testing::Not(testing::HasSubstr("damaged")));
+                EXPECT_TRUE(isSaveDamaged || file.filename().string().find("damaged") == std::string::npos)
+                    << file.filename();
             }
         }
     }
 
     void EnterDanger() { ASSERT_TRUE(Files::Write(dataFolder.path / DangerMark, "")); }
+
+    /// Whether `prepare` damages the save, which is then set aside.
+    bool isSaveDamaged = false;
 
     void BootToCalendar() {
         Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
@@ -155,6 +160,22 @@ TEST_F(Killed, InAnUpgradeTheOlderSaveStillArrivesWhole) {
         EXPECT_EQ(Battle().GetWinStar(), 6);
     };
     KillRepeatedly(leaveOlderSave, start, start);
+}
+
+TEST_F(Killed, InMendingADamagedSaveAllThatCanBeReadStillArrives) {
+    const auto damage = [this] {
+        StartWith(42);
+        Quit();
+        const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+    };
+    const auto start = [this] {
+        EnterDanger();
+        Boot();
+        EXPECT_EQ(Account().Coin, 42);
+    };
+    isSaveDamaged = true;
+    KillRepeatedly(damage, start, start);
 }
 
 TEST_F(Killed, InAPurchaseWhatTheStoreChargedArrivesOnce) {

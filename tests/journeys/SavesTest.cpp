@@ -37,7 +37,10 @@ TEST_F(Saves, ADamagedAccountIsToldInTheFirstLevel) {
     Damage(DatabaseNames::Save);
     Boot();
     EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
-    EXPECT_TRUE(IsNoticeShown());
+    ASSERT_TRUE(IsNoticeShown());
+    // None of it could be read, so nothing of it was mended.
+    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
+              ToolLang::GetMsg("LANG_Data_Unreadable"));
 }
 
 TEST_F(Saves, ASaveDamagedInOnePageKeepsTheAccountAndSaysThatSomeProgressMayBeMissing) {

@@ -118,7 +118,9 @@ void DBManager::OpenAll() {
     for (const DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
         if (!save->SetAsidePath().empty()) {
             mended += save->Mended();
-            damageNotice = mended.IsWhole() ? "LANG_Data_Mended" : "LANG_Data_SetAside";
+            damageNotice = mended.isFileUnreadable ? "LANG_Data_Unreadable"
+                           : mended.IsWhole()      ? "LANG_Data_Mended"
+                                                   : "LANG_Data_SetAside";
         }
     }
 }

@@ -24,6 +24,8 @@ constexpr std::string_view Extension = ".db";
 constexpr std::string_view VersionMark = "_v";
 /// What follows the name of a save that was set aside as damaged, and its number.
 constexpr std::string_view SetAsideMark = ".damaged-";
+/// What follows the name of a save while it is mended beside the damaged one.
+constexpr std::string_view MendingMark = ".mending";
 
 struct TableCount {
     int Num = 0;
@@ -94,19 +96,38 @@ void DataService::OpenSave() {
         }
         SetAside();
     }
-    // A save that cannot be mended now is put back, to be mended at a later start.
+    // The save is mended beside the damaged one, which keeps its place until the mended one takes it: a game ended
+    // meanwhile mends it again at its next start. A save that cannot be mended now is put back, to be mended later.
+    const Path mending = mDBPath.string() + std::string(MendingMark);
     try {
-        Open();
+        RemoveWithJournal(mending);
+        OpenAt(mending);
         if (!IsSaveSound()) {
             throw FatalError(fmt::format("The game's file Data/{} is damaged. Please install the game again.", DBName));
         }
         Mend();
+        Conn.reset();
+        std::error_code error;
+        std::filesystem::rename(mending, mDBPath, error);
+        if (error) {
+            throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.message()));
+        }
     } catch (const FatalError&) {
         PutBack();
         throw;
     } catch (const Sql::Error& error) {
         PutBack();
         throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.what()));
+    }
+    Connect(mDBPath);
+}
+
+void DataService::RemoveWithJournal(const Path& database) {
+    std::error_code error;
+    std::filesystem::remove(JournalOf(database), error);
+    std::filesystem::remove(database, error);
+    if (error) {
+        throw FatalError(fmt::format("Cannot remove {}: {}.", database.string(), error.message()));
     }
 }
 
@@ -137,11 +158,19 @@ void DataService::CopyDB(const std::string& dbName, const Path& toDBPath) const 
 }
 
 void DataService::Open() {
-    CopyDB(DBName, mDBPath);
+    OpenAt(mDBPath);
+}
+
+void DataService::OpenAt(const Path& file) {
+    CopyDB(DBName, file);
+    Connect(file);
+}
+
+void DataService::Connect(const Path& file) {
     Log::Info("打开数据库 {}", DBName);
-    Conn = ConnDB(mDBPath, OpenFlag);
+    Conn = ConnDB(file, OpenFlag);
     if (!Conn) {
-        throw FatalError(fmt::format("Cannot open {}. Please check its permissions.", mDBPath.string()));
+        throw FatalError(fmt::format("Cannot open {}. Please check its permissions.", file.string()));
     }
     TryKey(Conn.get(), GlobalVariables::KeyDB);
 }
@@ -179,8 +208,15 @@ void DataService::SetAside() {
     do {
         setAsidePath = fmt::format("{}{}{}", mDBPath.string(), SetAsideMark, ++number);
     } while (Files::Exists(setAsidePath));
+    // A file stays in its place under a second name, until the mended save replaces it. Its journal moves aside with
+    // it, since it would be played back into the mended save.
     std::error_code error;
-    std::filesystem::rename(mDBPath, setAsidePath, error);
+    if (std::filesystem::is_regular_file(mDBPath, error)) {
+        std::filesystem::create_hard_link(mDBPath, setAsidePath, error);
+    }
+    if (!std::filesystem::exists(setAsidePath, error)) {
+        std::filesystem::rename(mDBPath, setAsidePath, error);
+    }
     if (error) {
         throw FatalError(fmt::format("Cannot move {} aside: {}.", mDBPath.string(), error.message()));
     }
@@ -191,9 +227,15 @@ void DataService::SetAside() {
 void DataService::PutBack() {
     Conn.reset();
     std::error_code error;
-    std::filesystem::remove(JournalOf(mDBPath), error);
-    std::filesystem::remove(mDBPath, error);
-    std::filesystem::rename(setAsidePath, mDBPath, error);
+    std::filesystem::remove(JournalOf(mDBPath.string() + std::string(MendingMark)), error);
+    std::filesystem::remove(mDBPath.string() + std::string(MendingMark), error);
+    if (std::filesystem::equivalent(mDBPath, setAsidePath, error)) {
+        std::filesystem::remove(setAsidePath, error);
+    } else {
+        std::filesystem::remove(JournalOf(mDBPath), error);
+        std::filesystem::remove(mDBPath, error);
+        std::filesystem::rename(setAsidePath, mDBPath, error);
+    }
     if (error) {
         Log::Error("the damaged save stays as {}: {}", setAsidePath.string(), error.message());
         return;

@@ -127,10 +127,13 @@ private:
     bool IsReadOnly() const { return OpenFlag == Sql::OpenFlags::ReadOnly; }
     void CopyDB(const std::string& dbName, const Path& toDBPath) const;
     void Open();
+    void OpenAt(const Path& file);
+    void Connect(const Path& file);
     bool IsSaveSound() const;
     void OpenSave();
     void SetAside();
     void PutBack();
+    static void RemoveWithJournal(const Path& database);
     void Mend();
     void UpgradeDB(const std::string& dbName);
     static TakeOver Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,

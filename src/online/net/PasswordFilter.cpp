@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "runtime/base/AppLocal.h"
 #include "runtime/base/Strings.h"
 
@@ -27,6 +29,22 @@ std::string_view AfterValue(std::string_view member) {
     return member.substr(std::min(index + 1, member.size()));
 }
 
+/// A control character of the text as "\x1b", so that a line of the log stays one line, whole, and tells the terminal
+/// nothing.
+std::string WithControlsEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (byte < ' ' || byte == 0x7f) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else {
+            escaped += letter;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void Remember(const std::string& password) {
@@ -48,7 +66,7 @@ std::string Apply(const std::string& text) {
 
 std::string ForLog(const std::string& text) {
     // Cut after the filter, so that no cut can leave part of a password that the filter would no longer know.
-    return Abridge(Apply(text), LoggedBytes);
+    return WithControlsEscaped(Abridge(Apply(text), LoggedBytes));
 }
 
 }  // namespace VeskGame::PasswordFilter

@@ -79,6 +79,18 @@ TEST_F(NetClient, LogsOnlyTheBeginningOfALongRequestOrReply) {
     EXPECT_EQ(CountInLog("secret"), 0);
 }
 
+TEST_F(NetClient, LogsTheControlCharactersOfAReplyAsEscapes) {
+    // A zero would end the printed line there, and the others would reach the terminal or begin a line of their own.
+    using namespace std::string_literals;
+    const std::string hostile = "{\"code\":1201,\"msg\":\"a\0b\x1b[2Jc\n[Error] d\x7f\"}"s;
+    server.On(First, {hostile});
+    Slot(First)->Send(Record());
+    AwaitOutcomes(1);
+    ASSERT_TRUE(outcomes.front() == hostile) << "the caller is given the reply as it came";
+    EXPECT_EQ(CountInLog(R"(得到返回结果：{"code":1201,"msg":"a\x00b\x1b[2Jc\x0a[Error] d\x7f"})"), 1);
+    EXPECT_EQ(CountInLog("\0"s), 0);
+}
+
 TEST_F(NetClient, APoolCarriesTwoActionsAtOnceAndThenReusesItsFirstIdleSlot) {
     HttpActionItem* first = Slot(First);
     first->Send(Record());
