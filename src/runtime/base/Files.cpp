@@ -114,11 +114,14 @@ FolderLock::FolderLock(const Path& folder) {
     const Path file = folder / "running.lock";
     descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
+        // A lock file that cannot be made may still be there to read. When it is not, the reason it could not be
+        // made is the one worth telling.
+        const int whyNotMade = errno;
         descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    if (descriptor < 0) {
-        fault = std::strerror(errno);
-        return;
+        if (descriptor < 0) {
+            fault = std::strerror(whyNotMade);
+            return;
+        }
     }
     while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EINTR) {
