@@ -69,6 +69,16 @@ TEST_F(Shopping, APriceIsShownAsTheStoreWordsItAndTheSumSpentAsTheLanguageWrites
         ToolLang::GetMsg("LANG_Dollars", fmt::format("{},{:02}", Account().Recharge / 100, Account().Recharge % 100)));
 }
 
+TEST_F(Shopping, TheStandInStoreWordsItsPricesAsTheLanguageWritesDollars) {
+    languageColumn = "RU";
+    StartWith(0);
+    Tap("Window_Login/Shop");
+    EXPECT_EQ(Find("Starter/Buy/Label").GetComponent<Label>()->Text(), "1,99\u00A0$");
+    Tap("Starter/Buy");
+    EXPECT_EQ(Find("StoreSheet/Sheet/Price").GetComponent<Label>()->Text(), "1,99\u00A0$");
+    TapAndConfirm("StoreSheet/Cancel");
+}
+
 TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {
     provideServices = [provideOthers = provideServices] {
         provideOthers();

@@ -91,7 +91,8 @@ StoreProduct StandInStore::Describe(const std::string& productId, std::string tr
         .title = ToolLang::GetMsg("DB_" + productId + "_Name"),
         .description = ToolLang::GetMsg("LANG_Store_NoCharge"),
         .currencyCode = "USD",
-        .priceText = PriceText(found->priceInCents),
+        // As a store words a price for the place of its player: here, in the language of the game.
+        .priceText = DollarsText(found->priceInCents),
         .transactionId = std::move(transactionId),
     };
 }
