@@ -1,3 +1,5 @@
+#include "core/services/ToolLang.h"
+#include "core/ui/Notices.h"
 #include "core/ui/UIController.h"
 #include "gallery/GalleryScreen.h"
 #include "runtime/scene/Time.h"
@@ -21,6 +23,13 @@ void OpenAndTap(Harness& game, PanelId dialog, const std::string& button) {
 
 GALLERY_SCREEN(DialogConfirm) {
     OpenAndTap(game, PanelId::Dialog_Config, "Repair");
+}
+
+// The longest of the notices that a damaged save brings.
+GALLERY_SCREEN(DialogSaveSetAside) {
+    game.BootToMenu();
+    ShowNotice(ToolLang::GetMsg("LANG_Data_SetAside"));
+    game.RunFor(0.45s);
 }
 
 GALLERY_SCREEN(DialogCutscene) {
