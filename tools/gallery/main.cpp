@@ -16,7 +16,6 @@ void MakeTall(Harness& game) {
     game.bottomInset = 70;
 }
 
-/// The picture is written even when the screen goes wrong, since it shows how far it came.
 struct Options {
     std::string filter;
     bool isTall = false;
@@ -24,6 +23,7 @@ struct Options {
     std::string language;
 };
 
+/// The picture is written even when the screen goes wrong, since it shows how far it came.
 bool Render(const std::string& name, GalleryScreen show, const Options& options, const Path& file) {
     Harness game;
     game.languageColumn = options.language;
