@@ -69,6 +69,7 @@ bool RenderAll(const Path& folder, const Options& options) {
 
 int main(int argc, char** argv) {
     VeskGame::Options options;
+    bool isUnderstood = argc >= 2;
     for (int at = 2; at < argc; ++at) {
         const std::string_view argument = argv[at];
         if (argument == "tall") {
@@ -78,10 +79,10 @@ int main(int argc, char** argv) {
         } else if (at == 2) {
             options.filter = argument;
         } else {
-            argc = 0;
+            isUnderstood = false;
         }
     }
-    if (argc < 2) {
+    if (!isUnderstood) {
         fmt::print(stderr, "usage: tovalin-gallery FOLDER [PART_OF_A_SCREEN_NAME] [tall] [language=COLUMN]\n");
         return EXIT_FAILURE;
     }
