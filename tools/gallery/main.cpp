@@ -16,7 +16,6 @@ void MakeTall(Harness& game) {
     game.bottomInset = 70;
 }
 
-/// The picture is written even when the screen goes wrong, since it shows how far it came.
 struct Options {
     std::string filter;
     bool isTall = false;
@@ -24,6 +23,7 @@ struct Options {
     std::string language;
 };
 
+/// The picture is written even when the screen goes wrong, since it shows how far it came.
 bool Render(const std::string& name, GalleryScreen show, const Options& options, const Path& file) {
     Harness game;
     game.languageColumn = options.language;
@@ -69,6 +69,7 @@ bool RenderAll(const Path& folder, const Options& options) {
 
 int main(int argc, char** argv) {
     VeskGame::Options options;
+    bool isUnderstood = argc >= 2;
     for (int at = 2; at < argc; ++at) {
         const std::string_view argument = argv[at];
         if (argument == "tall") {
@@ -78,10 +79,10 @@ int main(int argc, char** argv) {
         } else if (at == 2) {
             options.filter = argument;
         } else {
-            argc = 0;
+            isUnderstood = false;
         }
     }
-    if (argc < 2) {
+    if (!isUnderstood) {
         fmt::print(stderr, "usage: tovalin-gallery FOLDER [PART_OF_A_SCREEN_NAME] [tall] [language=COLUMN]\n");
         return EXIT_FAILURE;
     }

@@ -173,7 +173,6 @@ void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
         if (lastStart && (isAfterNumber || isInPhrase)) {
             runStart = runStart ? runStart : lastStart;
             runEnd = pango.g_utf8_find_next_char(at, nullptr);
-            runEnd = runEnd ? runEnd : at + std::strlen(at);
         } else {
             endRun();
         }

@@ -56,13 +56,12 @@ std::string Localization::Number(std::int64_t count) {
 }
 
 std::string Localization::Number(double amount, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const auto units = static_cast<std::int64_t>(std::llround(std::abs(amount) * scale));
-    const auto whole = static_cast<std::int64_t>(units / static_cast<std::int64_t>(scale));
-    std::string text = (amount < 0 && units != 0 ? "-" : "") + Number(whole);
+    const auto scale = static_cast<std::int64_t>(std::llround(std::pow(10.0, decimals)));
+    const std::int64_t units = std::llround(std::abs(amount) * static_cast<double>(scale));
+    std::string text = (amount < 0 && units != 0 ? "-" : "") + Number(units / scale);
     if (decimals > 0) {
         const std::string* mark = Find("NumberDecimalMark");
-        text += fmt::format("{}{:0{}}", mark ? *mark : ".", units % static_cast<std::int64_t>(scale), decimals);
+        text += fmt::format("{}{:0{}}", mark ? *mark : ".", units % scale, decimals);
     }
     return text;
 }

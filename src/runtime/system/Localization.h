@@ -55,7 +55,7 @@ private:
     bool hasTriedToLoad = false;
 };
 
-/// A count or an amount for the screen, as the selected language writes it.
+/// A count for the screen, as the selected language writes it.
 inline std::string NumberText(std::int64_t count) {
     return Localization::Current().Number(count);
 }
