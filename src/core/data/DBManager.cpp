@@ -131,7 +131,8 @@ std::optional<std::string> DBManager::TakeDamagedSaveNotice() {
 
 bool DBManager::RepairData() {
     const Repair general = RepairRWDB();
-    return general.isDone && RepairGateRWDB(general.file).isDone;
+    const bool isProgressDone = RepairGateRWDB(general.file).isDone;
+    return general.isDone && isProgressDone;
 }
 
 DBManager::Repair DBManager::RepairRWDB() {

@@ -41,7 +41,8 @@ public:
     /// given the first time it is asked, so that the player is told once.
     std::optional<std::string> TakeDamagedSaveNotice();
 
-    /// Merges the best of the older saves over the present ones. False when that could not be written.
+    /// Merges the best of the older saves over the present ones, each whether or not the other could be repaired.
+    /// False when that could not be written.
     [[nodiscard]] bool RepairData();
     Repair RepairRWDB();
     Repair RepairGateRWDB(const std::optional<Path>& defaultDBFile);

@@ -24,8 +24,6 @@ constexpr std::string_view Extension = ".db";
 constexpr std::string_view VersionMark = "_v";
 /// What follows the name of a save that was set aside as damaged, and its number.
 constexpr std::string_view SetAsideMark = ".damaged-";
-/// What follows the name of a save while it is mended beside the damaged one.
-constexpr std::string_view MendingMark = ".mending";
 
 struct TableCount {
     int Num = 0;
@@ -35,6 +33,11 @@ struct TableCount {
 
 Path JournalOf(const Path& database) {
     return database.string() + "-journal";
+}
+
+/// Where a save is mended beside the damaged one.
+Path MendingOf(const Path& database) {
+    return database.string() + ".mending";
 }
 
 bool IsSomethingButAFile(const Path& path) {
@@ -98,7 +101,7 @@ void DataService::OpenSave() {
     }
     // The save is mended beside the damaged one, which keeps its place until the mended one takes it: a game ended
     // meanwhile mends it again at its next start. A save that cannot be mended now is put back, to be mended later.
-    const Path mending = mDBPath.string() + std::string(MendingMark);
+    const Path mending = MendingOf(mDBPath);
     try {
         RemoveWithJournal(mending);
         OpenAt(mending);
@@ -227,8 +230,8 @@ void DataService::SetAside() {
 void DataService::PutBack() {
     Conn.reset();
     std::error_code error;
-    std::filesystem::remove(JournalOf(mDBPath.string() + std::string(MendingMark)), error);
-    std::filesystem::remove(mDBPath.string() + std::string(MendingMark), error);
+    std::filesystem::remove(JournalOf(MendingOf(mDBPath)), error);
+    std::filesystem::remove(MendingOf(mDBPath), error);
     if (std::filesystem::equivalent(mDBPath, setAsidePath, error)) {
         std::filesystem::remove(setAsidePath, error);
     } else {

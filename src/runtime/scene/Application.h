@@ -61,7 +61,8 @@ private:
     void RunFramesInWindow();
     void Layout();
 
-    // The first member, so that the folder is let go only once everything else has ended, the databases with it.
+    // Before the window and the scope, so that the folder is let go only once they have ended, the databases with
+    // them.
     std::optional<Files::FolderLock> dataFolderLock;
     std::unique_ptr<Window> window;
     AppScope scope;

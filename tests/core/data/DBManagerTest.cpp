@@ -206,6 +206,17 @@ TEST_F(Databases, RepairTakesTheLongestPlayedOfThreeSavesAndTheFurthestProgress)
     EXPECT_EQ(Levels(), 5);
 }
 
+TEST_F(Databases, RepairTakesOverTheProgressEvenWhenATableOfTheGeneralSaveFails) {
+    Start();
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 700});
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 3});
+    MustWrite(Save().Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON ClientRWTableAccount BEGIN SELECT RAISE(FAIL, 'no'); END"));
+    EXPECT_FALSE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(StartingCoins, 3));
+    EXPECT_THAT(log, HasSubstr("数据表迁移失败!ClientRWTableAccount"));
+}
+
 TEST_F(Databases, RepairWeighsTheSavesSetAsideAsDamaged) {
     Start();
     WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 700});

@@ -33,8 +33,9 @@ public:
     /// Makes these the chapter's levels, in this order, and removes the files of those that were dropped. A level
     /// without a name is given a free one.
     [[nodiscard]] bool Write(std::vector<Level> levels) const;
-    /// Words joined by hyphens, as the shipped levels are named: the stem, or after it the first number in words
-    /// ("box-two") that no file of the folder and none of the levels has.
+    /// Words joined by hyphens, as the shipped levels are named: the stem, or after it the first number, in words up
+    /// to twelve ("box-two") and in digits beyond ("box-13"), that no file of the folder, no name of its list and
+    /// none of the levels has.
     std::string FreeName(const std::string& stem, const std::vector<Level>& levels = {}) const;
 
     /// The columns that one level file holds, and the reverse. Throws `DataError` on a faulty file.
