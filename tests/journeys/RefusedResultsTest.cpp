@@ -4,7 +4,6 @@
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/chapters/DLCProxy.h"
-#include "runtime/ui/Label.h"
 #include "support/Economy.h"
 #include "support/EditorDriver.h"
 #include "support/FullDisk.h"
@@ -30,9 +29,7 @@ protected:
     static ClientRWTableGate Saved() { return Battle().GetGateRW(GateTypes::Normal, Chapter, 2).value(); }
 
     bool IsNotSavedShown() {
-        return IsShown("Dialog_Confirm/Description") &&
-               Find("Dialog_Confirm/Description").GetComponent<Label>()->Text() ==
-                   ToolLang::GetMsg("LANG_Data_NotSaved");
+        return IsShown("Dialog_Confirm/Description") && ConfirmText() == ToolLang::GetMsg("LANG_Data_NotSaved");
     }
 
     /// The refusal is logged, and the player is told of it.

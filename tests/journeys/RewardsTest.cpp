@@ -120,8 +120,7 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
         Tap(refused.button);
         RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
         ExpectError("refused");
-        EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
-                  ToolLang::GetMsg("LANG_Data_NotSaved"));
+        EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
         Tap("Dialog_Confirm/Ok");
         RunFor(1s);
         EXPECT_EQ(Gained(), Purse{});
@@ -214,7 +213,7 @@ TEST_F(Rewards, AnAdWatchedTowardAGoldHintThatCannotBeCountedIsTold) {
     WatchAd();
     RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
     ExpectError("refused");
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
     Tap("Dialog_Confirm/Ok");
     EXPECT_EQ(Find("Dialog_GoldHintAD/Bar/Label").GetComponent<Label>()->Text(),
               fmt::format("0/{}", Settings().GoldHintWatchADCount));
