@@ -1,6 +1,5 @@
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
-#include "runtime/ui/Label.h"
 #include "support/Economy.h"
 #include "support/FullDisk.h"
 #include "support/Progress.h"
@@ -51,8 +50,7 @@ TEST_F(NoRoomOnDisk, WritesRefusedAtStartAreToldOnTheFirstScreen) {
             now += start.away;
             Boot();
             ASSERT_TRUE(IsShown("Dialog_Confirm"));
-            EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
-                      ToolLang::GetMsg("LANG_Data_NotSaved"));
+            EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
             Tap("Dialog_Confirm/Ok");
             RunFor(1s);
             EXPECT_FALSE(IsShown("Dialog_Confirm"));

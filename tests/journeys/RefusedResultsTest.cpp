@@ -4,7 +4,6 @@
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/chapters/DLCProxy.h"
-#include "runtime/ui/Label.h"
 #include "support/Economy.h"
 #include "support/EditorDriver.h"
 #include "support/FullDisk.h"
@@ -30,9 +29,21 @@ protected:
     static ClientRWTableGate Saved() { return Battle().GetGateRW(GateTypes::Normal, Chapter, 2).value(); }
 
     bool IsNotSavedShown() {
-        return IsShown("Dialog_Confirm/Description") &&
-               Find("Dialog_Confirm/Description").GetComponent<Label>()->Text() ==
-                   ToolLang::GetMsg("LANG_Data_NotSaved");
+        return IsShown("Dialog_Confirm/Description") && ConfirmText() == ToolLang::GetMsg("LANG_Data_NotSaved");
+    }
+
+    /// The refusal is logged, and the player is told of it.
+    void AwaitNotSavedNotice(Seconds limit = 15s) {
+        RunUntil([this] { return IsNotSavedShown(); }, limit);
+        ExpectError("refused");
+    }
+
+    /// Watches the ad behind `button` while `table` refuses every update.
+    void WatchAdWhileRefused(const char* button, const char* table) {
+        RefuseEvery("UPDATE", table);
+        Tap(button);
+        ads->Finish();
+        AwaitNotSavedNotice();
     }
 
     void EnterWithSkipAtHand() {
@@ -117,8 +128,7 @@ TEST_P(RefusedExperience, IsToldAndGivenByTheNextWin) {
     EnterLevel(Tower);
     EXPECT_EQ(PlaySolution(), AttemptState::Passed);
     RefuseEvery("UPDATE", GetParam());
-    RunUntil([this] { return IsNotSavedShown(); });
-    ExpectError("refused");
+    AwaitNotSavedNotice();
     EXPECT_EQ(Account().UserLevel, 1);
     EXPECT_FALSE(Battle().IsExpDrawDone());
     EXPECT_TRUE(IsShown("ChestClosed"));
@@ -137,11 +147,7 @@ TEST_F(RefusedResults, ThreeStarsThatAreNotWrittenAreToldAndTheOfferStays) {
     EnterLevel(LevelSketch{.fixed = Tower.fixed, .tray = Tower.tray, .passTime = 10});
     PlaySolution(5s);
     RunUntil([] { return IsPanelOpening(PanelId::Dialog_CollectStar); });
-    RefuseEvery("UPDATE", "ClientRWTableGate");
-    Tap("Dialog_CollectStar/Watch");
-    ads->Finish();
-    RunUntil([this] { return IsNotSavedShown(); });
-    ExpectError("refused");
+    WatchAdWhileRefused("Dialog_CollectStar/Watch", "ClientRWTableGate");
     EXPECT_LT(Battle().CurrStar, 3);
     EXPECT_LT(Saved().Star, 3);
 
@@ -156,8 +162,7 @@ TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
     EnterLevel(Tower);
     RefuseEvery("UPDATE", "ClientRWTableAccount");
     Tap("Hint/Button");
-    RunUntil([this] { return IsNotSavedShown(); });
-    ExpectError("refused");
+    AwaitNotSavedNotice();
     EXPECT_FALSE(Battle().ModeTip->IsInTip);
     Tap("Dialog_Confirm/Ok");
     Quit();
@@ -170,11 +175,7 @@ TEST_F(RefusedResults, AHintThatIsNotWrittenIsToldAndNeitherShownNorStored) {
     ads->Finish();
     RunFrames(2);
     ASSERT_TRUE(Battle().ModeTip->IsInTip);
-    RefuseEvery("UPDATE", "ClientRWTableAccount");
-    Tap("Hint/Button");
-    ads->Finish();
-    RunUntil([this] { return IsNotSavedShown(); });
-    ExpectError("refused");
+    WatchAdWhileRefused("Hint/Button", "ClientRWTableAccount");
     EXPECT_EQ(Account().Hint, 0);
 }
 
@@ -185,8 +186,7 @@ TEST_F(RefusedResults, AChapterWhoseUnlockIsNotWrittenStaysLockedAndCostsNothing
     Tap("Window_Login/Extra");
     RefuseEvery("INSERT", "ClientRWTableDLC");
     Tap("Covers/dlc_19100002/Buy");
-    RunUntil([this] { return IsNotSavedShown(); });
-    ExpectError("refused");
+    AwaitNotSavedNotice();
     EXPECT_EQ(Gained(), Purse{});
     EXPECT_FALSE(GetProxy<DLCProxy>()->GetDLCRW("19100002"));
 }
@@ -197,8 +197,7 @@ TEST_F(RefusedResults, ALevelThatTheEditorCannotWriteIsToldAndCanBeTestedAgain) 
     PlaceAndDrop(ShapeIds::Box, {0, -1.9f});
     RefuseEvery("INSERT", "ClientROTableGate");
     Tap("Save");
-    RunUntil([this] { return IsNotSavedShown(); }, 10s);
-    ExpectError("refused");
+    AwaitNotSavedNotice(10s);
     EXPECT_FALSE(IsShown("Saved") || IsShown("Failure"));
     EXPECT_TRUE(ChapterFolder(LevelsFolder() / Chapter).Read().empty());
     EXPECT_EQ(Editor().CurrGateData->Id, 0);

@@ -5,7 +5,6 @@
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
 #include "play/windows/WinOffers.h"
-#include "runtime/ui/Label.h"
 #include "support/Level.h"
 #include "support/RefusedWrites.h"
 #include "support/ScriptedAds.h"
@@ -144,7 +143,7 @@ TEST_F(Results, ASkinThatCannotBeRentedIsToldAndNotWorn) {
     ads->Finish();
     RunUntil([this] { return IsShown("Dialog_Confirm"); });
     ExpectError("refused");
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
     EXPECT_FALSE(GetProxy<WareHouseProxy>()->GetSkin(skinId));
 
     Tap("Dialog_Confirm/Ok");

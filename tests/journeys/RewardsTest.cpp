@@ -31,6 +31,26 @@ protected:
         now += away;
         Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
     }
+
+    // These get as far as a claim that is due.
+    static void OpenDailyBonusUnclaimed() {
+        ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
+        archive.DrawTime.clear();
+        MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
+        OpenDialog(PanelId::Dialog_DailyBonus);
+    }
+    void BuyMonthCard() {
+        Tap("MonthCard");
+        BuyInStore("Inactive/Buy");
+    }
+    void OpenMissionsWithAWinChainDone() {
+        GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
+        Tap("Missions");
+    }
+    void OpenPlaytimeAfterAnHour() {
+        Settings().TodayOnlineSec = 3600;
+        Tap("OnlineBonus");
+    }
 };
 
 /// A grant, a charge or a claim whose write the save refuses.
@@ -54,32 +74,11 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
         };
     };
     const std::vector<RefusedCase> cases{
-        {"daily bonus", 0,
-         [] {
-             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
-             archive.DrawTime.clear();
-             MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
-             OpenDialog(PanelId::Dialog_DailyBonus);
-         },
-         "UPDATE", "ClientRWTableAccount", "Dialog_DailyBonus/Buttons/Claim"},
-        {"month card", 0,
-         [this] {
-             Tap("MonthCard");
-             BuyInStore("Inactive/Buy");
-         },
-         "UPDATE", "ClientRWTableMonthCard", "Dialog_MonthCard/Claim"},
-        {"mission", 0,
-         [this] {
-             GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
-             Tap("Missions");
-         },
-         "UPDATE", "ClientRWTableAccount", "30000001/Claim"},
-        {"playtime", 0,
-         [this] {
-             Settings().TodayOnlineSec = 3600;
-             Tap("OnlineBonus");
-         },
-         "UPDATE", "ClientRWTableOnlineBonus", "Step1/Claim"},
+        {"daily bonus", 0, [] { OpenDailyBonusUnclaimed(); }, "UPDATE", "ClientRWTableAccount",
+         "Dialog_DailyBonus/Buttons/Claim"},
+        {"month card", 0, [this] { BuyMonthCard(); }, "UPDATE", "ClientRWTableMonthCard", "Dialog_MonthCard/Claim"},
+        {"mission", 0, [this] { OpenMissionsWithAWinChainDone(); }, "UPDATE", "ClientRWTableAccount", "30000001/Claim"},
+        {"playtime", 0, [this] { OpenPlaytimeAfterAnHour(); }, "UPDATE", "ClientRWTableOnlineBonus", "Step1/Claim"},
         {"purchase gift", 0,
          [this] {
              MustWrite(GetProxy<AccountProxy>()->ChangeAccount(
@@ -120,8 +119,7 @@ TEST_F(Rewards, WhatCannotBeWrittenIsToldAndLeavesEverythingAsItWas) {
         Tap(refused.button);
         RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
         ExpectError("refused");
-        EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
-                  ToolLang::GetMsg("LANG_Data_NotSaved"));
+        EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
         Tap("Dialog_Confirm/Ok");
         RunFor(1s);
         EXPECT_EQ(Gained(), Purse{});
@@ -143,24 +141,14 @@ struct ClaimedElsewhere {
 TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
     constexpr auto month = TableConsts::MonthCardTypes::Month;
     const std::vector<ClaimedElsewhere> cases{
-        {"daily bonus",
-         [] {
-             ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
-             archive.DrawTime.clear();
-             MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
-             OpenDialog(PanelId::Dialog_DailyBonus);
-         },
+        {"daily bonus", [] { OpenDailyBonusUnclaimed(); },
          [] {
              ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
              archive.DrawDay(archive.Day + 1, DateTimeStr());
              MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
          },
          "Dialog_DailyBonus/Buttons/Claim"},
-        {"month card",
-         [this] {
-             Tap("MonthCard");
-             BuyInStore("Inactive/Buy");
-         },
+        {"month card", [this] { BuyMonthCard(); },
          [month] {
              ClientRWTableMonthCard card = GetProxy<MonthCardProxy>()->GetArchive(month).value();
              ++card.DrawCount;
@@ -168,22 +156,14 @@ TEST_F(Rewards, AClaimThatWasMadeElsewhereMeanwhilePaysNothing) {
              MustWrite(GetProxy<MonthCardProxy>()->SaveArchive(card));
          },
          "Dialog_MonthCard/Claim"},
-        {"mission",
-         [this] {
-             GetProxy<DailyMissionProxy>()->Progress(TableConsts::Mission_Id_Win_Times, 3);
-             Tap("Missions");
-         },
+        {"mission", [this] { OpenMissionsWithAWinChainDone(); },
          [] {
              ClientRWTableDailyMission chain = GetProxy<DailyMissionProxy>()->GetMissionRW("30000001").value();
              chain.DrawSubId = chain.HandlingSubId++;
              MustWrite(SaveDB().Update(chain));
          },
          "30000001/Claim"},
-        {"playtime",
-         [this] {
-             Settings().TodayOnlineSec = 3600;
-             Tap("OnlineBonus");
-         },
+        {"playtime", [this] { OpenPlaytimeAfterAnHour(); },
          [] {
              ClientRWTableOnlineBonus archive = GetProxy<OnlineBonusProxy>()->GetArchive();
              archive.DrawProgress(archive.Day, 1);
@@ -214,7 +194,7 @@ TEST_F(Rewards, AnAdWatchedTowardAGoldHintThatCannotBeCountedIsTold) {
     WatchAd();
     RunUntil([this] { return IsShown("Dialog_Confirm/Description"); });
     ExpectError("refused");
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
     Tap("Dialog_Confirm/Ok");
     EXPECT_EQ(Find("Dialog_GoldHintAD/Bar/Label").GetComponent<Label>()->Text(),
               fmt::format("0/{}", Settings().GoldHintWatchADCount));
@@ -231,8 +211,7 @@ TEST_F(Rewards, AClockThatWasOnceAYearAheadOpensTheDailyRewardsOnTheNextTrueDay)
         EXPECT_EQ(Gained(), (Purse{.coins = 200, .hints = 1}));
     };
     StartWith(0);
-    Tap("MonthCard");
-    BuyInStore("Inactive/Buy");
+    BuyMonthCard();
     TapAndConfirm("Dialog_MonthCard/Claim");
     Gained();
 
@@ -249,20 +228,15 @@ TEST_F(Rewards, AClockThatWasOnceAYearAheadOpensTheDailyRewardsOnTheNextTrueDay)
 }
 
 TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
-    const auto comeBack = [this](std::chrono::seconds away) {
-        Quit();
-        now += away;
-        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
-    };
     StartWith(0);
-    comeBack(24h);
+    ComeBackWithoutClaiming(24h);
     Tap("Dialog_DailyBonus/Buttons/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 100});
     EXPECT_FALSE(IsShown("Dialog_DailyBonus/Tomorrow"));
-    comeBack(1s);
+    ComeBackWithoutClaiming(1s);
     EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
 
-    comeBack(24h);
+    ComeBackWithoutClaiming(24h);
     Tap("Dialog_DailyBonus/Double");
     DismissAd();
     EXPECT_EQ(Gained(), Purse{});
@@ -275,7 +249,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {
     ClientRWTableDailyBonus archive = GetProxy<DailyBonusProxy>()->GetArchive();
     archive.Day = 30;
     MustWrite(GetProxy<DailyBonusProxy>()->SaveArchive(archive));
-    comeBack(24h);
+    ComeBackWithoutClaiming(24h);
     Tap("Dialog_DailyBonus/Buttons/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 100});
     EXPECT_EQ(GetProxy<DailyBonusProxy>()->GetArchive().Day, 1);
@@ -342,8 +316,7 @@ TEST_F(Rewards, PlaytimeAddsUpOverRestartsAndMovesOnEachDay) {
 
 TEST_F(Rewards, TheMonthCardPaysDailyAndCountsTowardThePurchaseGifts) {
     StartWith(0);
-    Tap("MonthCard");
-    BuyInStore("Inactive/Buy");
+    BuyMonthCard();
     Gained();
     for (int day = 0; day < 2; ++day) {
         TapAndConfirm("Dialog_MonthCard/Claim");

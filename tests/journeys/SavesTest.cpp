@@ -4,7 +4,6 @@
 #include "core/data/tables/ClientRWTableAccount.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
-#include "runtime/ui/Label.h"
 #include "support/DamagedPage.h"
 #include "support/Game.h"
 
@@ -39,8 +38,7 @@ TEST_F(Saves, ADamagedAccountIsToldInTheFirstLevel) {
     EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
     ASSERT_TRUE(IsNoticeShown());
     // None of it could be read, so nothing of it was mended.
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
-              ToolLang::GetMsg("LANG_Data_Unreadable"));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Unreadable"));
 }
 
 TEST_F(Saves, ASaveDamagedInOnePageKeepsTheAccountAndSaysThatSomeProgressMayBeMissing) {
@@ -54,7 +52,7 @@ TEST_F(Saves, ASaveDamagedInOnePageKeepsTheAccountAndSaysThatSomeProgressMayBeMi
 
     Boot();
     ASSERT_TRUE(IsNoticeShown());
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_SetAside"));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_SetAside"));
     EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, 42);
 }
 

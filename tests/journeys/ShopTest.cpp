@@ -87,8 +87,7 @@ TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {
     StartWith(0);
     Tap("Window_Login/Shop");
     Tap("Starter/Buy");
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(),
-              ToolLang::GetMsg(ToolLang::LANG_ShopBuyFail));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg(ToolLang::LANG_ShopBuyFail));
     Tap("Dialog_Confirm/Ok");
     EXPECT_EQ(Gained(), Purse{});
     EXPECT_EQ(Account().Recharge, 0);
@@ -150,7 +149,7 @@ TEST_F(Shopping, ASubscriptionThatCannotBeRecordedBeginsOnlyWithItsOrder) {
     Tap("Dialog_Subscription2/Join");
     Tap("StoreSheet/Buy");
     ExpectError("refused");
-    EXPECT_EQ(Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(), ToolLang::GetMsg("LANG_Data_NotSaved"));
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_NotSaved"));
     Tap("Dialog_Confirm/Ok");
     EXPECT_EQ(Gained(), Purse{});
     EXPECT_FALSE(Account().IsSubscriptionBool());

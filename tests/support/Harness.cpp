@@ -18,6 +18,7 @@
 #include "runtime/system/Browser.h"
 #include "runtime/system/Localization.h"
 #include "runtime/system/Screen.h"
+#include "runtime/ui/Label.h"
 #include "runtime/ui/UiEvents.h"
 #include "standins/StandIns.h"
 
@@ -188,6 +189,10 @@ Object& Harness::Find(const std::string& path) {
 
 Object* Harness::TryFind(const std::string& path) {
     return FindShown(Stage::Current().Root(), Split(path, '/'));
+}
+
+std::string Harness::ConfirmText() {
+    return Find("Dialog_Confirm/Description").GetComponent<Label>()->Text();
 }
 
 void Harness::Tap(const std::string& path) {

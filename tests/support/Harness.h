@@ -57,6 +57,8 @@ public:
     Object& Find(const std::string& path);
     Object* TryFind(const std::string& path);
     bool IsShown(const std::string& path) { return TryFind(path) != nullptr; }
+    /// What the confirm dialog that is shown says.
+    std::string ConfirmText();
     /// Presses and releases the middle of a button, after waiting a moment for it to come within reach.
     void Tap(const std::string& path);
     void Tap(Object& button);

@@ -40,7 +40,7 @@ protected:
 
     /// Expects the confirm dialog with the text of that key, and presses its OK.
     void AcceptNotice(const std::string& key) {
-        EXPECT_EQ(Reads("Dialog_Confirm/Description"), ToolLang::GetMsg(key));
+        EXPECT_EQ(ConfirmText(), ToolLang::GetMsg(key));
         Tap("Dialog_Confirm/Ok");
     }
 };

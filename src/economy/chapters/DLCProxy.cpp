@@ -3,7 +3,6 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/data/DBManager.h"
-#include "runtime/base/Log.h"
 
 namespace VeskGame {
 
@@ -19,17 +18,13 @@ std::optional<ClientRWTableDLC> DLCProxy::GetDLCRW(const std::string& chapterId)
     return SaveDB().Table<ClientRWTableDLC>().Where(&ClientRWTableDLC::Id, chapterId).First();
 }
 
-DLCProxy::Purchase DLCProxy::BuyDLC(const ClientROTableDLC& chapter) {
+Written DLCProxy::BuyDLC(const ClientROTableDLC& chapter) {
     AccountProxy& account = *GetProxy<AccountProxy>();
-    if (!account.isEnough(chapter.PriceType, chapter.PriceAmount)) {
-        Log::Info("货币不足，购买关卡失败！");
-        return Purchase::CannotPay;
-    }
-    const bool isBought = SaveDB().Transaction([&] {
+    const auto isAffordable = [&] { return account.isEnough(chapter.PriceType, chapter.PriceAmount); };
+    return WriteWhileAllowed(isAffordable, [&] {
         return account.CostItem(chapter.PriceType, chapter.PriceAmount, AccountProxy::Reason::ToUseCost) &&
                SaveDB().InsertOrReplaceAll(std::vector{ClientRWTableDLC::Create(chapter.Id, 1)});
     });
-    return isBought ? Purchase::Bought : Purchase::NotSaved;
 }
 
 void DLCProxy::SaveLastPlay(const std::string& chapterId) {

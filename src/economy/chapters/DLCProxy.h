@@ -7,6 +7,7 @@
 #include "core/app/DataProxyBase.h"
 #include "core/data/tables/ClientROTableDLC.h"
 #include "core/data/tables/ClientRWTableDLC.h"
+#include "economy/rewards/Claims.h"
 
 namespace VeskGame {
 
@@ -17,9 +18,8 @@ public:
     std::optional<ClientROTableDLC> GetDLCRO(const std::string& chapterId) const;
     std::optional<ClientRWTableDLC> GetDLCRW(const std::string& chapterId) const;
 
-    enum class Purchase { Bought, CannotPay, NotSaved };
-    /// Pays and unlocks, or does neither.
-    Purchase BuyDLC(const ClientROTableDLC& chapter);
+    /// Pays and unlocks, or does neither; not allowed when the player cannot pay.
+    [[nodiscard]] Written BuyDLC(const ClientROTableDLC& chapter);
 
     void SaveLastPlay(const std::string& chapterId);
     std::optional<ClientROTableDLC> GetLastPlay() const;

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/app/DataProxyManager.h"
-#include "core/app/SaveNotices.h"
 #include "core/app/SceneLoader.h"
 #include "core/common/ItemIds.h"
 #include "core/common/SkinImages.h"
 #include "core/events/MessageBus.h"
+#include "core/services/ToolLang.h"
 #include "economy/chapters/DLCProxy.h"
-#include "economy/shop/ShopProxy.h"
+#include "economy/rewards/Claims.h"
 #include "play/levels/BattleProxy.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
@@ -80,17 +80,9 @@ void WidgetDLCListItem::Fill(WidgetDLCListItemData& row) {
 }
 
 void WidgetDLCListItem::OnBtnBuyClick() {
-    switch (GetProxy<DLCProxy>()->BuyDLC(GetItemData()->ROData)) {
-        case DLCProxy::Purchase::Bought:
-            Audio::Play("Reward");
-            SendAction(AppActionId::DLC_BUY_CHANGED, Ref<WidgetDLCListItem>(this));
-            break;
-        case DLCProxy::Purchase::CannotPay:
-            ShowPurchaseNotice(false);
-            break;
-        case DLCProxy::Purchase::NotSaved:
-            ShowNotSavedNotice();
-            break;
+    if (DoneOrTold(GetProxy<DLCProxy>()->BuyDLC(GetItemData()->ROData), ToolLang::LANG_ShopBuyFail)) {
+        Audio::Play("Reward");
+        SendAction(AppActionId::DLC_BUY_CHANGED, Ref<WidgetDLCListItem>(this));
     }
 }
 

@@ -18,16 +18,29 @@ Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::fun
     return isWritten ? Written::Done : isStillAllowed ? Written::NotSaved : Written::NotAllowed;
 }
 
+bool DoneOrTold(Written result, const char* notAllowedKey) {
+    if (result == Written::Done) {
+        return true;
+    }
+    Audio::Play("Deny");
+    if (result == Written::NotSaved) {
+        ShowNotSavedNotice();
+    } else if (notAllowedKey) {
+        ShowNotice(ToolLang::GetMsg(notAllowedKey));
+    }
+    return false;
+}
+
 bool Claim(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
            const std::function<bool()>& markAsClaimed) {
     const Written result = WriteWhileAllowed(isStillAllowed, [&] {
         return markAsClaimed() && GetProxy<AccountProxy>()->AddItem(rewards, AccountProxy::Reason::Reward);
     });
-    Audio::Play(result == Written::Done ? "Reward" : "Deny");
-    if (result == Written::NotSaved) {
-        ShowNotSavedNotice();
+    if (!DoneOrTold(result)) {
+        return false;
     }
-    return result == Written::Done;
+    Audio::Play("Reward");
+    return true;
 }
 
 bool ClaimWithNotice(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,

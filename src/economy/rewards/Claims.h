@@ -12,6 +12,9 @@ enum class Written { Done, NotAllowed, NotSaved };
 /// Runs `write` in one transaction, while `isAllowed`, read afresh inside it, still holds: the state that allowed the
 /// step may have changed since it was shown, here or in a second copy of the game.
 [[nodiscard]] Written WriteWhileAllowed(const std::function<bool()>& isAllowed, const std::function<bool()>& write);
+/// Plays "Deny" for a step that was not done, and tells the player why: that it could not be written, or, when it was
+/// not allowed, the text `notAllowedKey` where one is given. True when it was done.
+bool DoneOrTold(Written result, const char* notAllowedKey = nullptr);
 
 /// Pays a claim as `WriteWhileAllowed` does: `isStillAllowed` reads the claim's row and says whether it still allows
 /// the claim, then `markAsClaimed` writes it claimed and the rewards are granted. Plays its sound; a claim that could

@@ -2,9 +2,7 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
-#include "core/app/SaveNotices.h"
 #include "core/services/ToolLang.h"
-#include "core/ui/Notices.h"
 #include "economy/rewards/Claims.h"
 #include "runtime/system/Audio.h"
 
@@ -19,15 +17,7 @@ bool Holds(const std::function<bool()>& isAllowed) {
 }  // namespace
 
 bool RecordBuilding(const std::function<bool()>& record, const std::function<bool()>& isAllowed) {
-    const Written result = WriteWhileAllowed([&] { return Holds(isAllowed); }, record);
-    if (result == Written::Done) {
-        return true;
-    }
-    Audio::Play("Deny");
-    if (result == Written::NotSaved) {
-        ShowNotSavedNotice();
-    }
-    return false;
+    return DoneOrTold(WriteWhileAllowed([&] { return Holds(isAllowed); }, record));
 }
 
 void PayForBuilding(const std::string& itemId, int amount, const std::function<bool()>& record,
@@ -37,16 +27,8 @@ void PayForBuilding(const std::string& itemId, int amount, const std::function<b
     const auto payAndRecord = [&] {
         return account.CostItem(itemId, amount, AccountProxy::Reason::ToUseCost) && record();
     };
-    const Written result = isAffordable() ? WriteWhileAllowed(isAffordable, payAndRecord) : Written::NotAllowed;
-    if (result == Written::Done) {
+    if (DoneOrTold(WriteWhileAllowed(isAffordable, payAndRecord), ToolLang::LANG_ShopBuyFail)) {
         Audio::Play("Coin");
-        return;
-    }
-    Audio::Play("Deny");
-    if (result == Written::NotSaved) {
-        ShowNotSavedNotice();
-    } else {
-        ShowNotice(ToolLang::GetMsg(ToolLang::LANG_ShopBuyFail));
     }
 }
 

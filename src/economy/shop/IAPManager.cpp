@@ -39,7 +39,7 @@ void IAPManager::InitializePurchasing() {
 void IAPManager::BuyProductID(const ClientROTablePayPoint& payPoint) {
     if (!IsInitialized()) {
         Log::Info("BuyProductID FAIL. Not initialized.");
-        BuyFail(false, payPoint.Id, "");
+        BuyFail(payPoint.Id, "");
         return;
     }
     for (const StoreProduct& product : store->Products()) {
@@ -53,7 +53,7 @@ void IAPManager::BuyProductID(const ClientROTablePayPoint& payPoint) {
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase. Product ID: "
         "{}",
         payPoint.Id);
-    BuyFail(false, payPoint.Id, "");
+    BuyFail(payPoint.Id, "");
 }
 
 void IAPManager::RestorePurchases() {
@@ -116,12 +116,12 @@ void IAPManager::ProcessPurchase(const StoreProduct& product) {
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
     Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.definition.storeSpecificId,
               reason);
-    BuyFail(false, product.definition.id, product.transactionId);
+    BuyFail(product.definition.id, product.transactionId);
 }
 
-void IAPManager::BuyFail(bool isSucc, const std::string& productId, const std::string& orderId) {
+void IAPManager::BuyFail(const std::string& productId, const std::string& orderId) {
     // It tells the player itself, and a failed purchase grants nothing to write.
-    static_cast<void>(GetProxy<ShopProxy>()->OnPayDone(isSucc, productId, orderId));
+    static_cast<void>(GetProxy<ShopProxy>()->OnPayDone(false, productId, orderId));
 }
 
 }  // namespace VeskGame

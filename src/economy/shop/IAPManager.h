@@ -28,7 +28,7 @@ private:
     void PrintInfo() const;
     void ProcessPurchase(const StoreProduct& product);
     void OnPurchaseFailed(const StoreProduct& product, const std::string& reason);
-    static void BuyFail(bool isSucc, const std::string& productId, const std::string& orderId);
+    static void BuyFail(const std::string& productId, const std::string& orderId);
 
     StoreService* store = nullptr;
 };

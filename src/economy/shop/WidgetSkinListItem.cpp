@@ -9,9 +9,9 @@
 #include "core/common/GameTime.h"
 #include "core/common/ItemIds.h"
 #include "core/data/DBManager.h"
+#include "core/services/ToolLang.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/Claims.h"
-#include "economy/shop/ShopProxy.h"
 #include "runtime/base/Saturating.h"
 #include "runtime/graphics/Sprite.h"
 #include "runtime/scene/FieldList.h"
@@ -81,21 +81,12 @@ void WidgetSkinListItem::OnBtnBuyClick() {
         const auto owned = GetProxy<WareHouseProxy>()->GetSkin(offer.ItemId);
         return (!owned || owned->IsRentBool()) && account.isEnough(offer.PriceType, offer.Price);
     };
-    if (!isOnSale()) {
-        ShowPurchaseNotice(false);
-        return;
-    }
     constexpr auto reason = AccountProxy::Reason::Exchange;
-    const Written result = WriteWhileAllowed(isOnSale, [&] {
+    const auto buy = [&] {
         return account.CostItem(offer.PriceType, offer.Price, reason) && account.AddItem(offer, reason);
-    });
-    if (result == Written::Done) {
+    };
+    if (DoneOrTold(WriteWhileAllowed(isOnSale, buy), ToolLang::LANG_ShopBuyFail)) {
         Audio::Play("Reward");
-    } else if (result == Written::NotSaved) {
-        Audio::Play("Deny");
-        ShowNotSavedNotice();
-    } else {
-        ShowPurchaseNotice(false);
     }
 }
 

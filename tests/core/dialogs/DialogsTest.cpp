@@ -26,8 +26,6 @@ protected:
         return [this, name](bool flag) { answers.push_back(fmt::format("{} {}", name, flag)); };
     }
 
-    std::string ConfirmText() { return Find("Dialog_Confirm/Description").GetComponent<Label>()->Text(); }
-
     static ClientRWTableAccount Account() { return *GetProxy<AccountProxy>()->Account(); }
 
     /// Leaves an older save with the sound off and a present one with it on, and asks for the repair.

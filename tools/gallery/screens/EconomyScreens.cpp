@@ -44,7 +44,7 @@ void OpenInLevel(Harness& game, PanelId dialog) {
 void OpenChapters(Harness& game) {
     BootSettled(game);
     DLCProxy& chapters = *GetProxy<DLCProxy>();
-    chapters.BuyDLC(chapters.GetDLCRO("19100002").value());
+    MustWrite(chapters.BuyDLC(chapters.GetDLCRO("19100002").value()) == Written::Done);
     chapters.SaveLastPlay("19100002");
     PassLevels({3, 2, 3, 3}, "19100002");
     OpenPanel(PanelId::Window_DLC);

@@ -4,7 +4,6 @@
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
-#include "core/app/SaveNotices.h"
 #include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
@@ -12,7 +11,6 @@
 #include "economy/rewards/Claims.h"
 #include "economy/shop/ShopProxy.h"
 #include "runtime/base/Log.h"
-#include "runtime/system/Audio.h"
 
 namespace VeskGame {
 
@@ -36,10 +34,6 @@ void RebateProxy::BuyRebate() {
     const ClientRWTableRebate read = RebateData();
     AccountProxy& account = *GetProxy<AccountProxy>();
     const int price = Settings().RebateCostCoin;
-    if (!account.isEnough(TableConsts::Item_Id_Coin, price)) {
-        Audio::Play("Deny");
-        return;
-    }
     ClientRWTableRebate plan = read;
     plan.IsRebate = 1;
     plan.RewardAmount += Settings().RebateCoinAdded;
@@ -48,12 +42,8 @@ void RebateProxy::BuyRebate() {
     const auto buy = [&] {
         return account.CostItem(TableConsts::Item_Id_Coin, price, AccountProxy::Reason::ToUseCost) && SaveArchive(plan);
     };
-    const Written result = WriteWhileAllowed(isOnOffer, buy);
-    if (result == Written::Done) {
+    if (DoneOrTold(WriteWhileAllowed(isOnOffer, buy))) {
         ShowPurchaseNotice(true);
-    } else if (result == Written::NotSaved) {
-        Audio::Play("Deny");
-        ShowNotSavedNotice();
     }
 }
 
