@@ -10,6 +10,7 @@
 #include "economy/rewards/missions/DailyMissionProxy.h"
 #include "economy/rewards/online/OnlineBonusProxy.h"
 #include "economy/rewards/paid/MonthCardProxy.h"
+#include "online/OnlineGame.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
 #include "support/Economy.h"
@@ -200,31 +201,94 @@ TEST_F(Rewards, AnAdWatchedTowardAGoldHintThatCannotBeCountedIsTold) {
               fmt::format("0/{}", Settings().GoldHintWatchADCount));
 }
 
-TEST_F(Rewards, AClockThatWasOnceAYearAheadOpensTheDailyRewardsOnTheNextTrueDay) {
-    constexpr std::chrono::seconds year = 365 * 24h;
-    const auto claimBoth = [this] {
-        Tap("Dialog_DailyBonus/Buttons/Claim");
-        EXPECT_NE(Gained(), Purse{});
-        Tap("Dialog_DailyBonus/Close");
+TEST_F(Rewards, ADayClaimedWhileTheClockWasAheadStaysClaimedUntilTheCalendarPassesIt) {
+    const Purse subscriberDaily{.coins = 150, .hints = 1, .goldHints = 1};
+    // Claims whatever of the daily four is open, and expects exactly those open that should be.
+    const auto claimWhatIsOpen = [this, subscriberDaily](bool isOpen) {
+        EXPECT_EQ(Gained(), isOpen ? subscriberDaily : Purse{});
+        EXPECT_EQ(IsPanelOpening(PanelId::Dialog_DailyBonus), isOpen);
+        if (isOpen) {
+            Tap("Dialog_DailyBonus/Buttons/Claim");
+            EXPECT_NE(Gained(), Purse{});
+            Tap("Dialog_DailyBonus/Close");
+        }
         Tap("MonthCard");
-        TapAndConfirm("Dialog_MonthCard/Claim");
-        EXPECT_EQ(Gained(), (Purse{.coins = 200, .hints = 1}));
+        EXPECT_EQ(IsShown("Dialog_MonthCard/Claim"), isOpen);
+        if (isOpen) {
+            TapAndConfirm("Dialog_MonthCard/Claim");
+            EXPECT_EQ(Gained(), (Purse{.coins = 200, .hints = 1}));
+        }
+        Tap("Dialog_MonthCard/Close");
+        OpenPlaytimeAfterAnHour();
+        EXPECT_EQ(IsShown("Step1/Claim"), isOpen);
+        if (isOpen) {
+            TapAndConfirm("Step1/Claim");
+            EXPECT_NE(Gained(), Purse{});
+        }
+        EXPECT_EQ(Gained(), Purse{});
     };
     StartWith(0);
+    Restart(9h);
+    Tap("Dialog_Subscription2/Week");
+    Tap("Dialog_Subscription2/Join");
+    Tap("StoreSheet/Buy");
+    RunFor(1s);
+    Tap("Dialog_Confirm/Ok");
     BuyMonthCard();
     TapAndConfirm("Dialog_MonthCard/Claim");
     Gained();
 
-    ComeBackWithoutClaiming(year);
-    claimBoth();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ComeBackWithoutClaiming(24h);
+        claimWhatIsOpen(round == 0);
+        ComeBackWithoutClaiming(-24h);
+        claimWhatIsOpen(false);
+    }
+    EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(TableConsts::MonthCardTypes::Month), 28);
+}
 
-    ComeBackWithoutClaiming(-year + 1h);
-    EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
-    Tap("MonthCard");
-    EXPECT_FALSE(IsShown("Dialog_MonthCard/Claim"));
+/// A game whose server tells the time only once the menu is up.
+class SlowServer : public Online<Rewards> {
+protected:
+    SlowServer() { serverUrl = server.Url("gs.php"); }
 
-    ComeBackWithoutClaiming(24h);
-    claimBoth();
+    /// Starts with the server holding its reply, and answers that the time is a day before the device's.
+    void StartADayAheadOfTheServer() {
+        server.Hold();
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+    }
+    void TheServerTellsTheTime() {
+        constexpr int day = 24 * 60 * 60;
+        server.Accept(NetActionId::ACTION_CHECK_VERSION_REQ,
+                      fmt::format(R"({{"time":{},"ads":[]}})", PhoneSec() - day));
+        server.Release();
+        AwaitReplies();
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(SlowServer, ADeviceADayAheadOfItsServerIsPaidOncePerCalendarDay) {
+    StartWith(0);
+    Quit();
+    for (int day = 0; day < 2; ++day) {
+        now += 24h;
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(start);
+            StartADayAheadOfTheServer();
+            EXPECT_EQ(IsPanelOpening(PanelId::Dialog_DailyBonus), start == 0);
+            if (start == 0) {
+                Tap("Dialog_DailyBonus/Buttons/Claim");
+                EXPECT_NE(Gained(), Purse{});
+            }
+            TheServerTellsTheTime();
+            EXPECT_FALSE(IsShown("Dialog_DailyBonus/Buttons/Claim"));
+            EXPECT_EQ(Gained(), Purse{});
+            Quit();
+            now += 1min;
+        }
+    }
 }
 
 TEST_F(Rewards, TheCalendarPaysOnceADayDoublesForAnAdAndStartsOver) {

@@ -1,8 +1,6 @@
 #include "core/app/DataProxyManager.h"
 
 #include "core/account/AccountProxy.h"
-#include "core/data/LaterDays.h"
-#include "core/data/sql/Connection.h"
 #include "core/menu/LoginProxy.h"
 #include "core/ui/UIResProxy.h"
 #include "economy/chapters/DLCProxy.h"
@@ -32,8 +30,6 @@ namespace VeskGame {
 
 void DataProxyManager::Setup() {
     Log::Info("加载数据代理模块");
-    // A refusal is told at the first screen, and the days are taken as today again at the next start.
-    Sql::MayGoUnwritten(TakeLaterDaysAsToday());
     RegisterProxy(std::make_unique<UIResProxy>());
     RegisterProxy(std::make_unique<AccountProxy>());
     RegisterProxy(std::make_unique<RechargeProxy>());

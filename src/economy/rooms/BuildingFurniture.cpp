@@ -1,6 +1,7 @@
 #include "economy/rooms/BuildingFurniture.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
@@ -49,16 +50,8 @@ void BuildingFurniture::Refresh() {
 }
 
 int BuildingFurniture::CheckBuildTime(int nowSec) const {
-    return std::max(0, DataRO.Time + (DataRW.StartTime - nowSec));
-}
-
-void BuildingFurniture::TakeLaterStartAsNow(int nowSec) {
-    if (DataRW.StartTime <= nowSec) {
-        return;
-    }
-    // Kept in the room even when the save refuses it: the next start takes the stored start as now again.
-    DataRW.StartTime = nowSec;
-    Sql::MayGoUnwritten(GetProxy<BuildingProxy>()->UpdateFurnitureArchive(DataRW));
+    const std::int64_t left = std::int64_t{DataRO.Time} + DataRW.StartTime - nowSec;
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, DataRO.Time));
 }
 
 bool BuildingFurniture::FurnitureBuildDone() {

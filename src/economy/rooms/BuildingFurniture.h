@@ -14,11 +14,9 @@ public:
     void Fields(FieldList& fields) override;
 
     void Refresh();
-    /// The seconds of building that are left at that device time.
+    /// The seconds of building that are left at that device time. A build that started after it, as when the clock
+    /// has gone back, has its whole time left, and goes on when the clock passes its start again.
     int CheckBuildTime(int nowSec) const;
-    /// A build that started after that device time, as when the clock has gone back while the room is shown, goes on
-    /// from then. At start the save's later moments are taken as now already.
-    void TakeLaterStartAsNow(int nowSec);
     /// Finishes the piece, and answers whether that was recorded. Inside a transaction nothing shows until that is
     /// committed.
     [[nodiscard]] bool FurnitureBuildDone();

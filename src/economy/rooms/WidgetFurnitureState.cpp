@@ -64,9 +64,7 @@ void WidgetFurnitureState::RefreshTimer() {
     if (!Furniture) {
         return;
     }
-    const int now = PhoneSec();
-    Furniture->TakeLaterStartAsNow(now);
-    const int sec = Furniture->CheckBuildTime(now);
+    const int sec = Furniture->CheckBuildTime(PhoneSec());
     if (sec != PrevSec) {
         OnTimeChanged(sec);
     }

@@ -67,8 +67,9 @@ void WidgetSkinListItem::Fill(WidgetShopItemData& row) {
         spritePriceType->SetSpriteName(GetItemPreview(offer.PriceType));
         labelPriceAmount->SetText(NumberText(offer.Price));
     } else if (owned->IsRentBool()) {
+        // A rent that started after now, as when the clock has gone back, reads as no more than its whole length.
         const int left = Saturated(std::int64_t{owned->RentStartTime} + owned->RentDurationTime - PhoneSec());
-        labelRentTime->SetText(ToRentMsg(std::max(left, LeastRentShown)));
+        labelRentTime->SetText(ToRentMsg(std::max(std::min(left, owned->RentDurationTime), LeastRentShown)));
     }
     spriteSkin->SetSpriteName(offer.ItemId);
 }

@@ -4,7 +4,6 @@
 
 #include "core/app/DataProxyManager.h"
 #include "core/common/GameTime.h"
-#include "core/data/LaterDays.h"
 #include "core/data/sql/Connection.h"
 #include "core/events/MessageBus.h"
 #include "core/menu/LoginProxy.h"
@@ -66,7 +65,6 @@ void VersionCheckManager::OnCheckVersionRes(const HttpActionItem& slot) {
     reply->PushAds = WithSoundIds(reply->PushAds);
 
     SetServerSec(reply->Time);
-    Sql::MayGoUnwritten(TakeLaterDaysAsToday());
     // A cache of the server's offers, fetched again at the next start.
     Sql::MayGoUnwritten(GetProxy<AdsProxy>()->SavePushAds(reply->PushAds));
     Downloader::Instance()->Download(reply->PushAds);

@@ -85,25 +85,30 @@ TEST_F(Rooms, TheCountDownAndItsPriceFollowTheDeviceClock) {
     EXPECT_FALSE(IsShown("Badges/Time"));
 }
 
-TEST_F(Rooms, ABuildStartedWhileTheClockWasAheadGoesOnFromNow) {
-    using SetBack = std::function<void(std::chrono::seconds)>;
-    const SetBack atRestart = [this](std::chrono::seconds back) {
+TEST_F(Rooms, ABuildKeepsTheTimeItHadLeftWhenTheClockGoesBackAndReturns) {
+    using SetClock = std::function<void(Clock::TimePoint)>;
+    const SetClock atRestart = [this](Clock::TimePoint to) {
         Quit();
-        now -= back;
+        now = to;
         EnterRooms(*this);
     };
-    const SetBack inTheRoom = [this](std::chrono::seconds back) {
-        now -= back;
+    const SetClock inTheRoom = [this](Clock::TimePoint to) {
+        now = to;
         RunFrames(2);
     };
-    for (const SetBack& setBack : {atRestart, inTheRoom}) {
-        EnterRooms(*this, [] { SavePiece(Cottage, "Bed", false); });
-        setBack(30 * 24h);
-        const int time = Building().GetFurnitureRO(Cottage, "Bed")->Time;
-        EXPECT_LE(Building().GetFurnitureRW(Cottage, "Bed")->StartTime, PhoneSec());
-        AdvanceClock(std::chrono::seconds(time));
-        RunFrames(2);
-        EXPECT_TRUE(IsFinished("Bed"));
+    for (const SetClock& setClock : {atRestart, inTheRoom}) {
+        EnterRooms(*this, [] { SavePiece(Cottage, "Toys", false); });
+        const int start = Building().GetFurnitureRW(Cottage, "Toys")->StartTime;
+        const Clock::TimePoint later = now + 1000s;
+        setClock(later);
+        EXPECT_EQ(Reads("Badges/Time"), "43:20");
+        // No more than the build's own time is shown while the clock lies before its start.
+        setClock(later - 30 * 24h);
+        EXPECT_EQ(Reads("Badges/Time"), "01:00:00");
+        setClock(later);
+        EXPECT_EQ(Reads("Badges/Time"), "43:20");
+        EXPECT_EQ(Building().GetFurnitureRW(Cottage, "Toys")->StartTime, start);
+        EXPECT_FALSE(IsFinished("Toys"));
         MustWrite(SaveDB().Execute("DELETE FROM ClientRWTableBuildFurniture"));
         Quit();
     }
