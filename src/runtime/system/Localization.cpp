@@ -66,6 +66,25 @@ std::string Localization::Number(double amount, int decimals) {
     return text;
 }
 
+std::string Localization::Date(int year, int month, int day) {
+    constexpr int BuddhistEra = 543;
+    const std::string* format = Find("DateFormat");
+    const std::string_view pattern = format ? *format : "yyyy-MM-dd";
+    std::string text;
+    for (size_t at = 0; at < pattern.size();) {
+        const char letter = pattern[at];
+        const size_t run = std::min(pattern.find_first_not_of(letter, at), pattern.size()) - at;
+        const int value = letter == 'y'   ? year
+                          : letter == 'B' ? year + BuddhistEra
+                          : letter == 'M' ? month
+                          : letter == 'd' ? day
+                                          : -1;
+        text += value < 0 ? std::string(pattern.substr(at, run)) : fmt::format("{:0{}}", value, run);
+        at += run;
+    }
+    return text;
+}
+
 bool Localization::SetLanguage(const std::string& name) {
     if (!loadFunctionVesk) {
         return false;
