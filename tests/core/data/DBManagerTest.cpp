@@ -251,6 +251,27 @@ TEST_F(Databases, RepairWeighsTheSavesSetAsideAsDamaged) {
     EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(8, 4));
 }
 
+TEST_F(Databases, RepairTakesTheCopyOnlyWhenItHoldsMoreThanTheSave) {
+    Start();
+    const auto setSecondsPlayed = [this](float seconds) {
+        const std::vector<ClientRWTableOnlineBonus> rows = {{.Id = "2000", .HistoryOnlineSec = seconds}};
+        ASSERT_TRUE(Save().InsertOrReplaceAll(rows));
+    };
+    setSecondsPlayed(500);
+    SetCoins(5);
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(2)));
+    db->KeepCopies();
+    // What was spent since the copy stays spent.
+    SetCoins(1);
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(1, 2));
+
+    setSecondsPlayed(0);
+    MustWrite(db->ClientGateRWDB.Conn->DeleteAll<Gate>());
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(5, 2));
+}
+
 TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
     WriteOlder("ClientRWDB_v7.db", {.coins = 7});
     Sql::Connection foreign = Keyed("foreign", "another passphrase");
