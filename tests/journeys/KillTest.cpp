@@ -178,6 +178,27 @@ TEST_F(Killed, InMendingADamagedSaveAllThatCanBeReadStillArrives) {
     KillRepeatedly(damage, start, start);
 }
 
+TEST_F(Killed, InMakingTheCopyOfASaveTheOneBeforeStaysWhole) {
+    const auto keepCopy = [this] {
+        StartWith(42);
+        Quit();
+        BootToMenu();
+        RunFor(1s);
+    };
+    const auto start = [this] {
+        EnterDanger();
+        BootToMenu();
+        RunFor(1s);
+    };
+    const auto loseSave = [this] {
+        ASSERT_TRUE(Files::Write(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), ""));
+        Boot();
+        EXPECT_EQ(Account().Coin, 42);
+    };
+    isSaveDamaged = true;
+    KillRepeatedly(keepCopy, start, loseSave);
+}
+
 TEST_F(Killed, InAPurchaseWhatTheStoreChargedArrivesOnce) {
     const auto buy = [this] {
         BootToMenu();

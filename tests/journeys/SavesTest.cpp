@@ -4,6 +4,7 @@
 #include "core/data/tables/ClientRWTableAccount.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
+#include "runtime/system/Localization.h"
 #include "support/DamagedPage.h"
 #include "support/Game.h"
 
@@ -41,19 +42,29 @@ TEST_F(Saves, ADamagedAccountIsToldInTheFirstLevel) {
     EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Unreadable"));
 }
 
-TEST_F(Saves, ASaveDamagedInOnePageKeepsTheAccountAndSaysThatSomeProgressMayBeMissing) {
+TEST_F(Saves, ADamagedPageComesBackFromTheCopyOfTheDayItNamesOnce) {
+    // The copy is made when the menu is first reached; the rest of the day's play is in the save alone.
     BootToMenu();
+    RunFor(1s);
     auto account = *SaveDB().Table<ClientRWTableAccount>().First();
     account.Coin = 42;
     ASSERT_TRUE(SaveDB().Update(account));
     Quit();
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
-    ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+    const std::string damaged = WithPageDamaged(save, "ClientRWTableDailyMission");
 
-    Boot();
-    ASSERT_TRUE(IsNoticeShown());
-    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_SetAside"));
-    EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, 42);
+    // A copy serves one mending; the next finds none.
+    for (const bool isFromCopy : {true, false}) {
+        SCOPED_TRACE(isFromCopy);
+        ASSERT_TRUE(Files::Write(save, damaged));
+        Boot();
+        ASSERT_TRUE(IsNoticeShown());
+        EXPECT_EQ(ConfirmText(), isFromCopy
+                                     ? ToolLang::GetMsg("LANG_Data_FromCopy", Localization::Current().Date(2030, 6, 12))
+                                     : ToolLang::GetMsg("LANG_Data_SetAside"));
+        EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, 42);
+        Quit();
+    }
 }
 
 TEST_F(Saves, TimePlayedIsStillCountedAfterWeeksOfPlay) {

@@ -1,5 +1,7 @@
 #include "core/app/SaveNotices.h"
 
+#include <ctime>
+
 #include "core/data/DBManager.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
@@ -11,11 +13,24 @@ namespace VeskGame {
 
 REGISTER_COMPONENT(SaveNotices);
 
+namespace {
+
+std::string DayOf(std::int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return Localization::Current().Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
 void SaveNotices::OnTick() {
+    DBManager& databases = DBManager::Instance();
     const bool isAtMenu = IsPanelOpening(PanelId::Window_Login);
     if (isAtMenu || IsPanelOpening(PanelId::Window_Battle)) {
-        if (const auto notice = DBManager::Instance().TakeDamagedSaveNotice()) {
-            ShowNotice(ToolLang::GetMsg(*notice));
+        if (const auto notice = databases.TakeDamagedSaveNotice()) {
+            const auto copyMade = databases.DamagedSaveCopyMade();
+            ShowNotice(copyMade ? ToolLang::GetMsg(*notice, DayOf(*copyMade)) : ToolLang::GetMsg(*notice));
         }
     }
     // A write refused while the game starts is told on the first screen of the start, which need not be the menu: a
@@ -26,6 +41,9 @@ void SaveNotices::OnTick() {
         !isStartOver && (IsPanelOpening(PanelId::Window_Battle) || IsPanelOpening(PanelId::Dialog_Subscription1) ||
                          IsPanelOpening(PanelId::Dialog_Subscription2));
     const bool isAtRest = (isAtMenu || isAtWin || isAtFirstScreen) && !IsPanelOpening(PanelId::Dialog_Confirm);
+    if (isAtRest) {
+        databases.KeepCopies();
+    }
     if (isAtRest && !isRefusalTold && (SaveDB().WasEverRefused() || ProgressDB().WasEverRefused())) {
         isRefusalTold = true;
         ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"));

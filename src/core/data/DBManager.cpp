@@ -27,24 +27,37 @@ struct Choice {
     bool isAnyReadable = false;
 };
 
-/// Of the newest older files of a save, the one with the highest score above 0; a tie goes to the newer.
 template <class Record>
-Choice ChooseOlderSave(const std::string& dbName, double (*score)(const Sql::Query<Record>&)) {
+double Weigh(Sql::Connection& conn, const Path& file, double (*score)(const Sql::Query<Record>&)) {
+    try {
+        return DataService::IsTableExist(conn, Sql::TableName<Record>()) ? score(conn.Table<Record>()) : 0;
+    } catch (const Sql::Error& error) {
+        Log::Warning("{} cannot be weighed: {}", file.string(), error.what());
+        return 0;
+    }
+}
+
+/// Of the save's second copy and its newest older files, the one with the highest score above 0; a tie goes to the
+/// newer. The copy, being older than the save, counts only when it scores above the save itself: it brings back
+/// progress that the save lost, never a state from before something was spent.
+template <class Record>
+Choice ChooseOlderSave(const DataService& save, double (*score)(const Sql::Query<Record>&)) {
     Choice choice;
     double bestScore = 0;
-    for (const Path& file : DataService::QueryDBFilesOldThen(Files::DataFolder(), dbName, RepairCandidates)) {
+    if (const auto copy = Files::Exists(save.CopyPath()) ? DBManager::ConnDBByFile(save.CopyPath()) : nullptr) {
+        const double copyScore = Weigh(*copy, save.CopyPath(), score);
+        if (copyScore > Weigh(*save.Conn, save.DBPath(), score)) {
+            choice = {save.CopyPath(), true};
+            bestScore = copyScore;
+        }
+    }
+    for (const Path& file : DataService::QueryDBFilesOldThen(Files::DataFolder(), save.DBName, RepairCandidates)) {
         const auto conn = DBManager::ConnDBByFile(file);
         if (!conn) {
             continue;
         }
         choice.isAnyReadable = true;
-        double fileScore = 0;
-        try {
-            fileScore = DataService::IsTableExist(*conn, Sql::TableName<Record>()) ? score(conn->Table<Record>()) : 0;
-        } catch (const Sql::Error& error) {
-            Log::Warning("{} cannot be weighed: {}", file.string(), error.what());
-        }
-        if (fileScore > bestScore) {
+        if (const double fileScore = Weigh(*conn, file, score); fileScore > bestScore) {
             choice.best = file;
             bestScore = fileScore;
         }
@@ -114,13 +127,24 @@ void DBManager::OpenAll() {
         shipped->Init();
     }
     damageNotice.reset();
+    areCopiesKept = false;
     TakeOver mended;
     for (const DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
         if (!save->SetAsidePath().empty()) {
             mended += save->Mended();
-            damageNotice = mended.isFileUnreadable ? "LANG_Data_Unreadable"
-                           : mended.IsWhole()      ? "LANG_Data_Mended"
-                                                   : "LANG_Data_SetAside";
+            damageNotice = mended.copyMade           ? "LANG_Data_FromCopy"
+                           : mended.isFileUnreadable ? "LANG_Data_Unreadable"
+                           : mended.IsWhole()        ? "LANG_Data_Mended"
+                                                     : "LANG_Data_SetAside";
+        }
+    }
+    copyMade = mended.copyMade;
+}
+
+void DBManager::KeepCopies() {
+    if (!std::exchange(areCopiesKept, true)) {
+        for (DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
+            save->KeepCopy();
         }
     }
 }
@@ -137,14 +161,14 @@ bool DBManager::RepairData() {
 
 DBManager::Repair DBManager::RepairRWDB() {
     Log::Info("修复普通存档+");
-    Repair repair = RepairFrom(ChooseOlderSave(ClientRWDB.DBName, SecondsPlayed).best, ClientRWDB, MergeRWDB);
+    Repair repair = RepairFrom(ChooseOlderSave(ClientRWDB, SecondsPlayed).best, ClientRWDB, MergeRWDB);
     Log::Info("修复普通存档-");
     return repair;
 }
 
 DBManager::Repair DBManager::RepairGateRWDB(const std::optional<Path>& defaultDBFile) {
     Log::Info("修复闯关存档+");
-    const Choice choice = ChooseOlderSave(ClientGateRWDB.DBName, LevelsUnlocked);
+    const Choice choice = ChooseOlderSave(ClientGateRWDB, LevelsUnlocked);
     Repair repair = RepairFrom(choice.isAnyReadable ? choice.best : defaultDBFile, ClientGateRWDB, MergeGateRWDB);
     Log::Info("修复闯关存档-");
     return repair;
@@ -161,7 +185,7 @@ DBManager::Repair DBManager::RepairFrom(const std::optional<Path>& file, DataSer
     }
     TakeOver takeOver;
     const bool isKept = save.Conn->Transaction([&] {
-        takeOver = merge(*older, *save.Conn);
+        takeOver = merge(*older, *save.Conn, nullptr);
         return MarkUpgraded(*save.Conn);
     });
     return {file, isKept && takeOver.failed.empty(), takeOver.failed};
@@ -174,14 +198,22 @@ std::unique_ptr<Sql::Connection> DBManager::ConnDBByFile(const Path& file) {
     return DataService::ConnOldDB(file, Sql::OpenFlags::ReadOnly);
 }
 
-TakeOver DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
+TakeOver DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
+                              const DataService::TableFilter& isWanted) {
     TakeOver takeOver;
-    TakenOverTables::ForEach(
-        [&]<class Record>(Record) { takeOver += DataService::MergeTable<Record>(oldConn, newConn); });
+    TakenOverTables::ForEach([&]<class Record>(Record) {
+        if (!isWanted || isWanted(Sql::TableName<Record>())) {
+            takeOver += DataService::MergeTable<Record>(oldConn, newConn);
+        }
+    });
     return takeOver;
 }
 
-TakeOver DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
+TakeOver DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
+                                  const DataService::TableFilter& isWanted) {
+    if (isWanted && !isWanted(Sql::TableName<ClientRWTableGate>())) {
+        return {};
+    }
     return DataService::MergeTable<ClientRWTableGate>(oldConn, newConn);
 }
 

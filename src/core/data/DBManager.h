@@ -40,6 +40,12 @@ public:
     /// The text that tells the player that a damaged save was set aside and mended, and whether all of it was kept;
     /// given the first time it is asked, so that the player is told once.
     std::optional<std::string> TakeDamagedSaveNotice();
+    /// When the second copy was made from which some of that save came back, in seconds since 1970; the text of
+    /// the notice then names its day.
+    std::optional<std::int64_t> DamagedSaveCopyMade() const { return copyMade; }
+    /// Makes the second copy of each save that opened whole in this start, once in the run; a game ended meanwhile
+    /// leaves the copies before.
+    void KeepCopies();
 
     /// Merges the best of the older saves over the present ones, each whether or not the other could be repaired.
     /// False when that could not be written.
@@ -51,8 +57,10 @@ public:
     /// opened for what can still be read of it.
     static std::unique_ptr<Sql::Connection> ConnDBByFile(const Path& file);
     /// Each table is taken over on its own: one that fails does not keep the next from being tried.
-    static TakeOver MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
-    static TakeOver MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
+    static TakeOver MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
+                              const DataService::TableFilter& isWanted = nullptr);
+    static TakeOver MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
+                                  const DataService::TableFilter& isWanted = nullptr);
     static std::vector<CSRWTableName> QueryAllTables(Sql::Connection& conn);
 
     /// The general save, the level progress, the configuration and the levels.
@@ -64,7 +72,8 @@ public:
     EditorDataService ClientGatEditorDB;
 
 private:
-    using MergeTables = TakeOver (*)(Sql::Connection& oldConn, Sql::Connection& newConn);
+    using MergeTables = TakeOver (*)(Sql::Connection& oldConn, Sql::Connection& newConn,
+                                     const DataService::TableFilter& isWanted);
 
     static bool IsUpgradeDoneClientRWDB(DataService& ds);
     static void OnUpgradeClientRWDB(DataService& ds);
@@ -76,6 +85,8 @@ private:
     static Repair RepairFrom(const std::optional<Path>& file, DataService& save, MergeTables merge);
 
     std::optional<std::string> damageNotice;
+    std::optional<std::int64_t> copyMade;
+    bool areCopiesKept = false;
 };
 
 /// The connections of the running game.

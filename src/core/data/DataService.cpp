@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/common/GlobalVariables.h"
+#include "runtime/base/Clock.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/SharedLibrary.h"
@@ -40,9 +41,26 @@ Path MendingOf(const Path& database) {
     return database.string() + ".mending";
 }
 
+/// Where the second copy of a save is written, until it is whole.
+Path NewCopyOf(const Path& database) {
+    return database.string() + ".copy-new";
+}
+
+/// Whether anything stands at the path, a link that leads nowhere too.
+bool IsAnythingAt(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 bool IsSomethingButAFile(const Path& path) {
     std::error_code ignored;
-    return Files::Exists(path) && !std::filesystem::is_regular_file(path, ignored);
+    return IsAnythingAt(path) && !std::filesystem::is_regular_file(path, ignored);
+}
+
+void RemoveQuietly(const Path& database) {
+    std::error_code ignored;
+    std::filesystem::remove(JournalOf(database), ignored);
+    std::filesystem::remove(database, ignored);
 }
 
 /// The cryptography library, opened at the first digest; the database library loads it too.
@@ -94,6 +112,7 @@ void DataService::OpenSave() {
     if (setAsidePath.empty()) {
         Open();
         if (IsSaveSound()) {
+            isOpenedWhole = true;
             UpgradeDB(DBName);
             return;
         }
@@ -114,6 +133,11 @@ void DataService::OpenSave() {
         std::filesystem::rename(mending, mDBPath, error);
         if (error) {
             throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.message()));
+        }
+        // A copy serves one mending: a save damaged again, before a start that opens it whole has made the next
+        // copy, does not bring back once more what was spent since this one.
+        if (mended.copyMade) {
+            RemoveQuietly(CopyPath());
         }
     } catch (const FatalError&) {
         PutBack();
@@ -210,14 +234,14 @@ void DataService::SetAside() {
     int number = 0;
     do {
         setAsidePath = fmt::format("{}{}{}", mDBPath.string(), SetAsideMark, ++number);
-    } while (Files::Exists(setAsidePath));
+    } while (IsAnythingAt(setAsidePath));
     // A file stays in its place under a second name, until the mended save replaces it. Its journal moves aside with
     // it, since it would be played back into the mended save.
     std::error_code error;
     if (std::filesystem::is_regular_file(mDBPath, error)) {
         std::filesystem::create_hard_link(mDBPath, setAsidePath, error);
     }
-    if (!std::filesystem::exists(setAsidePath, error)) {
+    if (!IsAnythingAt(setAsidePath)) {
         std::filesystem::rename(mDBPath, setAsidePath, error);
     }
     if (error) {
@@ -250,17 +274,76 @@ void DataService::PutBack() {
 void DataService::Mend() {
     UpgradeDB(DBName);
     const auto damaged = ConnDamagedDB(setAsidePath);
-    if (!damaged) {
+    if (damaged) {
+        mended = TakeOverTables(*damaged, *Conn, nullptr);
+        // A table that the damaged save lacks was lost with it.
+        std::ranges::move(mended.absent, std::back_inserter(mended.unread));
+        mended.absent.clear();
+    } else {
         mended.isFileUnreadable = true;
-        return;
     }
-    mended = TakeOverTables(*damaged, *Conn);
-    // A table that the damaged save lacks was lost with it.
-    std::ranges::move(mended.absent, std::back_inserter(mended.unread));
-    mended.absent.clear();
+    if (mended.isFileUnreadable || !mended.unread.empty()) {
+        TakeLostTablesFromCopy(damaged.get());
+    }
     if (Conn->WasEverRefused()) {
         throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), Conn->LastFailure()));
     }
+}
+
+void DataService::TakeLostTablesFromCopy(Sql::Connection* damaged) {
+    std::error_code error;
+    const auto made = std::filesystem::last_write_time(CopyPath(), error);
+    const auto copy = error ? nullptr : ConnOldDB(CopyPath(), Sql::OpenFlags::ReadOnly);
+    if (!copy) {
+        return;
+    }
+    // The copy is older than the damaged file, so it gives only the tables that the damaged file could not give
+    // whole; the rows of those that can still be read from the damaged file are then put back over it.
+    const std::vector<std::string_view> lost = mended.unread;
+    const bool isAllLost = mended.isFileUnreadable;
+    const TableFilter isLost = [&](std::string_view table) {
+        return isAllLost || std::ranges::find(lost, table) != lost.end();
+    };
+    const TakeOver fromCopy = TakeOverTables(*copy, *Conn, isLost);
+    // What neither gives is lost; what could not be written stays so.
+    TakeOver left{.unread = fromCopy.absent, .failed = mended.failed};
+    left += TakeOver{.unread = fromCopy.unread, .failed = fromCopy.failed};
+    if (damaged) {
+        left += TakeOver{.failed = TakeOverTables(*damaged, *Conn, isLost).failed};
+    }
+    mended = std::move(left);
+    mended.copyMade =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(made).time_since_epoch())
+            .count();
+    Log::Warning("{} takes {} from its copy", mDBPath.string(),
+                 isAllLost ? "all" : fmt::format("{}", fmt::join(lost, ", ")));
+}
+
+Path DataService::CopyPath() const {
+    return mDBPath.string() + ".copy";
+}
+
+bool DataService::KeepCopy() {
+    if (!isOpenedWhole || !Conn) {
+        return false;
+    }
+    const Path newCopy = NewCopyOf(mDBPath);
+    RemoveQuietly(newCopy);
+    std::error_code error;
+    if (Conn->BackUpTo(newCopy, GlobalVariables::KeyDB)) {
+        // The copy's date is that of the game's clock, by which the player knows the day.
+        std::filesystem::last_write_time(newCopy, std::chrono::file_clock::from_sys(Clock::Now()), error);
+        if (!error) {
+            std::filesystem::rename(newCopy, CopyPath(), error);
+        }
+        if (!error) {
+            Log::Info("kept a copy of {}", DBName);
+            return true;
+        }
+        Log::Warning("cannot keep the copy of {}: {}", mDBPath.string(), error.message());
+    }
+    RemoveQuietly(newCopy);
+    return false;
 }
 
 void DataService::UpgradeDB(const std::string& dbName) {
@@ -304,6 +387,9 @@ TakeOver DataService::Merge(Sql::Connection& oldConn, Sql::Connection& newConn, 
 
 TakeOver& TakeOver::operator+=(const TakeOver& other) {
     isFileUnreadable = isFileUnreadable || other.isFileUnreadable;
+    if (other.copyMade && (!copyMade || *other.copyMade < *copyMade)) {
+        copyMade = other.copyMade;
+    }
     for (const auto& [list, more] :
          {std::pair(&absent, &other.absent), {&unread, &other.unread}, {&failed, &other.failed}}) {
         list->insert(list->end(), more->begin(), more->end());

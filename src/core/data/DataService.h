@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ struct TakeOver {
     std::vector<std::string_view> unread;
     /// Tables that could not be written; the new save holds them as it did.
     std::vector<std::string_view> failed;
+    /// When the second copy was made from which the tables came that the damaged file could not give, in seconds
+    /// since 1970; the earliest, of both saves.
+    std::optional<std::int64_t> copyMade;
 
     bool IsWhole() const { return !isFileUnreadable && unread.empty() && failed.empty(); }
     TakeOver& operator+=(const TakeOver& other);
@@ -53,6 +57,11 @@ public:
     const Path& SetAsidePath() const { return setAsidePath; }
     /// What of the save set aside could not be kept.
     const TakeOver& Mended() const { return mended; }
+    /// Where the second copy of the save is kept, made by `KeepCopy`.
+    Path CopyPath() const;
+    /// Makes the second copy of a save that opened whole in this start, beside the one before, which it replaces
+    /// only when it is whole: a game ended meanwhile leaves the one before. False, and logged, when none was made.
+    bool KeepCopy();
 
     std::optional<std::string> GetBytes() const { return GetBytes(mDBPath); }
     static std::optional<std::string> GetBytes(const Path& dbPath);
@@ -108,8 +117,11 @@ public:
     /// A save that lacks one of these is damaged.
     std::vector<std::string_view> RequiredTables;
 
-    /// Takes over the tables of a save from an older or a damaged file.
-    std::function<TakeOver(Sql::Connection& oldConn, Sql::Connection& newConn)> TakeOverTables;
+    /// Which tables a takeover brings over; null for all of them.
+    using TableFilter = std::function<bool(std::string_view table)>;
+    /// Takes over the tables of a save from an older or a damaged file, or from its second copy.
+    std::function<TakeOver(Sql::Connection& oldConn, Sql::Connection& newConn, const TableFilter& isWanted)>
+        TakeOverTables;
     OpActionEnable IsUpgradeDone;
     OpAction OnUpgrade;
     OpAction OnUpgradeDone;
@@ -135,6 +147,7 @@ private:
     void PutBack();
     static void RemoveWithJournal(const Path& database);
     void Mend();
+    void TakeLostTablesFromCopy(Sql::Connection* damaged);
     void UpgradeDB(const std::string& dbName);
     static TakeOver Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
                           const Sql::RowSource& nextRow, const std::function<bool()>& writeRows);
@@ -142,6 +155,7 @@ private:
     Path mDBPath;
     Path setAsidePath;
     TakeOver mended;
+    bool isOpenedWhole = false;
 };
 
 }  // namespace VeskGame

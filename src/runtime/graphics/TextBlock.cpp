@@ -138,14 +138,17 @@ bool IsSpaceOrPunctuation(gunichar character) {
     }
 }
 
+constexpr gunichar WordJoiner = 0x2060;
+
 bool IsOpening(gunichar character) {
     const GUnicodeType type = Pango().g_unichar_type(character);
     return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
 }
 
 /// Takes from Pango the line breaks that a reader would not make: between a number and the word after it ("3 /
-/// stars"), and where phrases are kept whole, anywhere but after a space or a mark, or before an opening one. A
-/// zero-width space in the text allows a break in the middle of a phrase.
+/// stars"), on either side of a word joiner, which not every script's breaker heeds, and where phrases are kept whole,
+/// anywhere but after a space or a mark, or before an opening one. A zero-width space in the text allows a break in
+/// the middle of a phrase.
 void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
     const PangoLibrary& pango = Pango();
     const char* text = pango.pango_layout_get_text(layout);
@@ -170,7 +173,8 @@ void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
         const gunichar next = pango.g_utf8_get_char(at);
         const bool isAfterNumber = last == ' ' && beforeLast && pango.g_unichar_isdigit(beforeLast);
         const bool isInPhrase = keepsPhrases && last && !IsSpaceOrPunctuation(last) && !IsOpening(next);
-        if (lastStart && (isAfterNumber || isInPhrase)) {
+        const bool isJoined = last == WordJoiner || next == WordJoiner;
+        if (lastStart && (isAfterNumber || isInPhrase || isJoined)) {
             runStart = runStart ? runStart : lastStart;
             runEnd = pango.g_utf8_find_next_char(at, nullptr);
         } else {

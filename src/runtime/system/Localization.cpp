@@ -66,6 +66,26 @@ std::string Localization::Number(double amount, int decimals) {
     return text;
 }
 
+std::string Localization::Date(int year, int month, int day) {
+    constexpr int BuddhistEra = 543;
+    constexpr std::string_view Letters = "yBMd";
+    const std::string* format = Find("DateFormat");
+    const std::string_view pattern = format ? std::string_view(*format) : "yyyy-MM-dd";
+    std::string text;
+    for (size_t at = 0; at < pattern.size();) {
+        const char letter = pattern[at];
+        const bool isNumber = Letters.find(letter) != std::string_view::npos;
+        const size_t end = isNumber ? pattern.find_first_not_of(letter, at) : pattern.find_first_of(Letters, at);
+        const size_t run = std::min(end, pattern.size()) - at;
+        const int value = letter == 'y' ? year : letter == 'B' ? year + BuddhistEra : letter == 'M' ? month : day;
+        // Word joiners keep the day on one line.
+        text += at == 0 ? "" : "\u2060";
+        text += isNumber ? fmt::format("{:0{}}", value, run) : std::string(pattern.substr(at, run));
+        at += run;
+    }
+    return text;
+}
+
 bool Localization::SetLanguage(const std::string& name) {
     if (!loadFunctionVesk) {
         return false;

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,6 +90,26 @@ protected:
 
     std::string Damaged(const Path& file, const std::string& name, int pagesOn = 0) const {
         return WithPageDamaged(folder / file, name, pagesOn);
+    }
+
+    /// Every row of both saves that a mending brings back, as text, in no particular order.
+    std::multiset<std::string> Progress() {
+        std::multiset<std::string> rows;
+        const auto add = [&rows]<class Record>(Sql::Connection& conn, Record) {
+            if (Sql::TableName<Record>() == Sql::TableName<ClientRWTableDBInfo>()) {
+                return;
+            }
+            for (Record record : conn.Table<Record>().All()) {
+                std::string text(Sql::TableName<Record>());
+                for (const Sql::Field& field : record.Columns().fields) {
+                    std::visit([&text](const auto& value) { text += fmt::format(" {}", value); }, field.Get());
+                }
+                rows.insert(text);
+            }
+        };
+        Schema::SaveTables::ForEach([&]<class Record>(Record record) { add(Save(), record); });
+        Schema::ProgressTables::ForEach([&]<class Record>(Record record) { add(*db->ClientGateRWDB.Conn, record); });
+        return rows;
     }
 
     std::string log;
@@ -230,6 +251,27 @@ TEST_F(Databases, RepairWeighsTheSavesSetAsideAsDamaged) {
     EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(8, 4));
 }
 
+TEST_F(Databases, RepairTakesTheCopyOnlyWhenItHoldsMoreThanTheSave) {
+    Start();
+    const auto setSecondsPlayed = [this](float seconds) {
+        const std::vector<ClientRWTableOnlineBonus> rows = {{.Id = "2000", .HistoryOnlineSec = seconds}};
+        ASSERT_TRUE(Save().InsertOrReplaceAll(rows));
+    };
+    setSecondsPlayed(500);
+    SetCoins(5);
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(2)));
+    db->KeepCopies();
+    // What was spent since the copy stays spent.
+    SetCoins(1);
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(1, 2));
+
+    setSecondsPlayed(0);
+    MustWrite(db->ClientGateRWDB.Conn->DeleteAll<Gate>());
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(5, 2));
+}
+
 TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
     WriteOlder("ClientRWDB_v7.db", {.coins = 7});
     Sql::Connection foreign = Keyed("foreign", "another passphrase");
@@ -292,6 +334,29 @@ TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
     }
 }
 
+TEST_F(Databases, EachPageOfADamagedSaveComesBackFromTheFileOrFromItsCopy) {
+    Start();
+    ASSERT_TRUE(SetCoins(4321));
+    ASSERT_TRUE(Save().InsertOrReplaceAll(std::vector<ClientRWTableMonthCard>{{.Id = "2001", .RechargeCount = 1}}));
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
+    db->KeepCopies();
+    const Path copyFile = saveFile.string() + ".copy";
+    const std::string copy = *Files::Read(copyFile);
+    const auto progress = Progress();
+    db.reset();
+    const std::string sound = *Files::Read(saveFile);
+    std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), ""};
+    std::ranges::move(WithEachPageDamaged(saveFile), std::back_inserter(damages));
+
+    for (size_t index = 0; index < damages.size(); ++index) {
+        SCOPED_TRACE(index < 2 ? "cut short" : fmt::format("page {}", index - 1));
+        WriteBytes(saveFile, damages[index]);
+        WriteBytes(copyFile, copy);
+        Start();
+        EXPECT_EQ(Progress(), progress);
+    }
+}
+
 TEST_F(Databases, ASaveThatCannotBeMendedNowIsMendedAtTheNextStart) {
     Start();
     SetCoins(42);
@@ -324,6 +389,27 @@ TEST_F(Databases, SomethingElseInPlaceOfAShippedDatabaseIsMovedAside) {
     EXPECT_GT(db->ClientGateRODB.Conn->Table<ClientROTableGate>().Count(), 0);
     EXPECT_TRUE(fs::is_directory(db->ClientGateRODB.DBPath().string() + ".damaged-1/inside"));
     EXPECT_FALSE(db->TakeDamagedSaveNotice());
+}
+
+TEST_F(Databases, SomethingElseInPlaceOfASaveIsMovedAsideAndTold) {
+    const Path nowhere = root.path / "nowhere";
+    const std::vector<std::pair<fs::file_type, std::function<void()>>> others = {
+        {fs::file_type::directory, [&] { fs::create_directories(saveFile / "inside"); }},
+        {fs::file_type::symlink, [&] { fs::create_symlink(nowhere, saveFile); }}};
+    for (size_t index = 0; index < others.size(); ++index) {
+        SCOPED_TRACE(index);
+        Start();
+        SetCoins(7);
+        db.reset();
+        fs::remove(saveFile);
+        others[index].second();
+        Start();
+        EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Unreadable");
+        EXPECT_EQ(Coins(), StartingCoins);
+        EXPECT_EQ(fs::symlink_status(fmt::format("{}.damaged-{}", saveFile.string(), index + 1)).type(),
+                  others[index].first);
+    }
+    EXPECT_FALSE(fs::exists(nowhere));
 }
 
 TEST_F(Databases, ALockedSaveIsLeftAlone) {

@@ -1,5 +1,6 @@
 #include "core/common/DurationTexts.h"
 #include "core/services/ToolLang.h"
+#include "runtime/base/Strings.h"
 #include "runtime/system/Preferences.h"
 #include "support/Game.h"
 
@@ -50,6 +51,20 @@ TEST_F(Texts, NumbersTakeTheSeparatorsOfTheLanguage) {
     }
     EXPECT_EQ(Localization::Current().Number(-0.004, 2), "0.00");
     EXPECT_EQ(Localization::Current().Number(999.999, 2), "1,000.00");
+}
+
+TEST_F(Texts, DaysAreWrittenAsTheLanguageWritesThem) {
+    const std::pair<const char*, const char*> cases[] = {{"EN_US", "6/3/2030"},
+                                                         {"DE", "03.06.2030"},
+                                                         {"TH", "3/6/2573"},
+                                                         {"JP", "2030年6月3日"},
+                                                         {"KO", "2030년 6월 3일"}};
+    // Joined so that no line breaks inside.
+    constexpr const char* WordJoiner = "\u2060";
+    for (const auto& [column, day] : cases) {
+        Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(column));
+        EXPECT_EQ(ReplaceAll(Localization::Current().Date(2030, 6, 3), WordJoiner, ""), day) << column;
+    }
 }
 
 TEST_F(Texts, DurationsTakeTheShortestFormAndRentsRoundUp) {

@@ -3,6 +3,7 @@
 #include "core/ui/UIController.h"
 #include "gallery/GalleryScreen.h"
 #include "runtime/scene/Time.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {
@@ -26,9 +27,9 @@ GALLERY_SCREEN(DialogConfirm) {
 }
 
 // The longest of the notices that a damaged save brings.
-GALLERY_SCREEN(DialogSaveSetAside) {
+GALLERY_SCREEN(DialogSaveFromCopy) {
     game.BootToMenu();
-    ShowNotice(ToolLang::GetMsg("LANG_Data_SetAside"));
+    ShowNotice(ToolLang::GetMsg("LANG_Data_FromCopy", Localization::Current().Date(2030, 12, 31)));
     game.RunFor(0.45s);
 }
 

@@ -276,6 +276,26 @@ void Connection::CheckWritable() {
     RollBackIfOpen();
 }
 
+bool Connection::BackUpTo(const Path& file, std::string_view passphrase) {
+    try {
+        Connection copy(file, OpenFlags::ReadWriteCreate);
+        copy.Key(passphrase);
+        sqlite3_backup* backup = Sqlite().sqlite3_backup_init(copy.database.get(), "main", database.get(), "main");
+        if (!backup) {
+            throw LastErrorOf(copy.database.get());
+        }
+        const int step = Sqlite().sqlite3_backup_step(backup, -1);
+        // Finishing gives the first failure of the steps, as the copy's connection reports it.
+        if (Sqlite().sqlite3_backup_finish(backup) != SQLITE_OK || step != SQLITE_DONE) {
+            throw LastErrorOf(copy.database.get());
+        }
+        return true;
+    } catch (const Error& error) {
+        Log::Warning("cannot copy {} to {}: {}", path.string(), file.string(), error.what());
+        return false;
+    }
+}
+
 void Connection::NoteFailure(const Error& error) {
     wasEverRefused = wasEverRefused || error.cause != Error::Cause::Content;
     lastFailure = error.what();

@@ -117,6 +117,10 @@ public:
     /// Throws `Error` when the file is write-protected, or another connection is writing to it.
     void CheckWritable();
 
+    /// Writes the whole database to a new file at that path, keyed with the passphrase, as one consistent picture of
+    /// it. Answers whether all of it was written; what was written of a failed copy is left to the caller.
+    [[nodiscard]] bool BackUpTo(const Path& file, std::string_view passphrase);
+
     /// Reads the rows of a table that can still be read, in the order of their row ids, passing over the damaged
     /// parts of the file. Answers whether that was every row. Throws `Error` only when the file is locked.
     bool ReadReadable(std::string_view table, const RowSource& nextRow);

@@ -34,6 +34,9 @@ struct SqliteLibrary {
     LATE_BOUND(library, sqlite3_column_double);
     LATE_BOUND(library, sqlite3_column_text);
     LATE_BOUND(library, sqlite3_column_bytes);
+    LATE_BOUND(library, sqlite3_backup_init);
+    LATE_BOUND(library, sqlite3_backup_step);
+    LATE_BOUND(library, sqlite3_backup_finish);
 };
 
 /// The library, opened at the first call; whether all of it was found, `library.IsComplete` tells.
