@@ -4,8 +4,10 @@
 #include "core/data/tables/ClientRWTableAccount.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
+#include "runtime/ui/Label.h"
 #include "support/DamagedPage.h"
 #include "support/Game.h"
+#include "support/Progress.h"
 
 namespace VeskGame {
 namespace {
@@ -20,7 +22,36 @@ protected:
         RunFor(1s);
         return IsPanelOpening(PanelId::Dialog_Confirm);
     }
+
+    /// Changes the saves as the database's own shell would, between two starts.
+    void EditBetweenStarts(const std::vector<std::string>& general, const std::vector<std::string>& progress = {}) {
+        Quit();
+        for (const auto& [name, statements] :
+             {std::pair{DatabaseNames::Save, general}, {DatabaseNames::Progress, progress}}) {
+            Sql::Connection shell(dataFolder.path / (std::string(name) + ".db"), Sql::OpenFlags::ReadWrite);
+            shell.Key(GlobalVariables::KeyDB);
+            for (const std::string& statement : statements) {
+                MustWrite(shell.Execute(statement));
+            }
+        }
+        Boot();
+    }
+
+    std::string Reads(const std::string& label) { return Find(label).GetComponent<Label>()->Text(); }
 };
+
+TEST_F(Saves, EditedCountsAreReadWithinTheirBounds) {
+    BootToMenu([] { PassLevels(std::vector(9, 3)); });
+    EditBetweenStarts({"UPDATE ClientRWTableAccount SET Coin = -5000, Hint = -3, GoldHint = -2, UserExp = -50"},
+                      {"UPDATE ClientRWTableGate SET Star = 99 WHERE Num = 1",
+                       "UPDATE ClientRWTableGate SET Star = -7 WHERE Num = 2"});
+    EXPECT_EQ(Reads("Attach_Resource/Coins/Label"), "0");
+    EXPECT_EQ(Reads("Attach_Resource/Stars/Label"), "24/540");
+    // The extra chapters open at 30 stars.
+    EXPECT_EQ(Reads("Window_Login/Extra/Locked/Stars/Label"), "24/30");
+    const auto account = SaveDB().Table<ClientRWTableAccount>().First().value();
+    EXPECT_EQ(std::tuple(account.Coin, account.Hint, account.GoldHint, account.UserExp), std::tuple(0, 0, 0, 0));
+}
 
 TEST_F(Saves, DamagedProgressIsToldAtTheMenuOnce) {
     Damage(DatabaseNames::Progress);
