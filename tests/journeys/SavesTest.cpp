@@ -2,6 +2,7 @@
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/data/tables/ClientRWTableAccount.h"
+#include "core/data/tables/ClientRWTableRebate.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "runtime/ui/Label.h"
@@ -51,6 +52,22 @@ TEST_F(Saves, EditedCountsAreReadWithinTheirBounds) {
     EXPECT_EQ(Reads("Window_Login/Extra/Locked/Stars/Label"), "24/30");
     const auto account = SaveDB().Table<ClientRWTableAccount>().First().value();
     EXPECT_EQ(std::tuple(account.Coin, account.Hint, account.GoldHint, account.UserExp), std::tuple(0, 0, 0, 0));
+}
+
+TEST_F(Saves, ADeletedAccountIsMadeAgainWithoutTheStartingGiftsAndToldAsMended) {
+    BootToMenu();
+    EditBetweenStarts({"DELETE FROM ClientRWTableAccount", "DELETE FROM ClientRWTableRebate"});
+    ASSERT_TRUE(IsNoticeShown());
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Mended"));
+    const auto account = SaveDB().Table<ClientRWTableAccount>().First();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(std::tuple(account->Coin, account->Hint, account->GoldHint), std::tuple(0, 0, 0));
+    EXPECT_EQ(account->IsSoundOn, 1);
+    EXPECT_EQ(SaveDB().Table<ClientRWTableRebate>().Count(), 1);
+    EXPECT_EQ(CountInLog("未找到账号信息错误"), 0);
+    Tap("Dialog_Confirm/Ok");
+    Restart();
+    EXPECT_FALSE(IsNoticeShown());
 }
 
 TEST_F(Saves, DamagedProgressIsToldAtTheMenuOnce) {
