@@ -1,10 +1,13 @@
 #include "core/common/GlobalVariables.h"
+#include "core/app/DataProxyManager.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/data/tables/ClientRWTableAccount.h"
 #include "core/data/tables/ClientRWTableRebate.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
 #include "runtime/ui/Label.h"
 #include "support/DamagedPage.h"
 #include "support/Game.h"
@@ -54,9 +57,10 @@ TEST_F(Saves, EditedCountsAreReadWithinTheirBounds) {
     EXPECT_EQ(std::tuple(account.Coin, account.Hint, account.GoldHint, account.UserExp), std::tuple(0, 0, 0, 0));
 }
 
-TEST_F(Saves, ADeletedAccountIsMadeAgainWithoutTheStartingGiftsAndToldAsMended) {
+TEST_F(Saves, ADeletedSingleRowIsMadeAgainWithoutGiftsAndToldAsMended) {
     BootToMenu();
-    EditBetweenStarts({"DELETE FROM ClientRWTableAccount", "DELETE FROM ClientRWTableRebate"});
+    EditBetweenStarts({"DELETE FROM ClientRWTableAccount", "DELETE FROM ClientRWTableRebate",
+                       "DELETE FROM ClientRWTableDailyBonus", "DELETE FROM ClientRWTableOnlineBonus"});
     ASSERT_TRUE(IsNoticeShown());
     EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Mended"));
     const auto account = SaveDB().Table<ClientRWTableAccount>().First();
@@ -65,6 +69,9 @@ TEST_F(Saves, ADeletedAccountIsMadeAgainWithoutTheStartingGiftsAndToldAsMended) 
     EXPECT_EQ(account->IsSoundOn, 1);
     EXPECT_EQ(SaveDB().Table<ClientRWTableRebate>().Count(), 1);
     EXPECT_EQ(CountInLog("未找到账号信息错误"), 0);
+    // Today's claims stay made: both cycles begin again tomorrow.
+    EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+    EXPECT_FALSE(GetProxy<OnlineBonusProxy>()->GetTodayBonus());
     Tap("Dialog_Confirm/Ok");
     Restart();
     EXPECT_FALSE(IsNoticeShown());

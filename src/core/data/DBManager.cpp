@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/Schema.h"
 #include "runtime/base/FatalError.h"
@@ -53,7 +54,8 @@ Choice ChooseOlderSave(const std::string& dbName, double (*score)(const Sql::Que
 }
 
 /// Each of these is kept as a single row, which every template holds.
-using SingleRows = Sql::Records<ClientRWTableAccount, ClientRWTableBuildRoom, ClientRWTableDBInfo, ClientRWTableRebate>;
+using SingleRows = Sql::Records<ClientRWTableAccount, ClientRWTableBuildRoom, ClientRWTableDailyBonus,
+                                ClientRWTableDBInfo, ClientRWTableOnlineBonus, ClientRWTableRebate>;
 
 /// What a row made again gives no more than the player had: not the balances that a new player starts with, nor a
 /// second takeover of an older save, which would put its rows over newer ones.
@@ -66,6 +68,15 @@ void Withhold(ClientRWTableAccount& account) {
 
 void Withhold(ClientRWTableDBInfo& marker) {
     marker.IsUpgradeDone = 1;
+}
+
+/// The cycles begin again tomorrow, so that today's rewards are not claimed twice.
+void Withhold(ClientRWTableDailyBonus& bonus) {
+    bonus.DrawTime = DateTimeStr();
+}
+
+void Withhold(ClientRWTableOnlineBonus& bonus) {
+    bonus.StartDate = DateTimeStr();
 }
 
 void Withhold(auto&) {}
