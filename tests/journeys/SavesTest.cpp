@@ -1,5 +1,5 @@
-#include "core/common/GlobalVariables.h"
 #include "core/app/DataProxyManager.h"
+#include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/data/tables/ClientRWTableAccount.h"
