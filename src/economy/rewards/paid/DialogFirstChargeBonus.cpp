@@ -22,7 +22,7 @@ void DialogFirstChargeBonus::OnBegin() {
 }
 
 void DialogFirstChargeBonus::RefreshLabel() {
-    // A plain number, as the tiers beside it are, and not a price.
+    // The sum stands under its caption as a plain number, not as a price.
     const int cents = GetProxy<AccountProxy>()->Account().value().Recharge;
     labelRecharge->SetText(Localization::Current().Number(cents / 100.0, 2, TrailingZeros::Dropped));
 }
