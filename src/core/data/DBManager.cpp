@@ -57,8 +57,8 @@ Choice ChooseOlderSave(const std::string& dbName, double (*score)(const Sql::Que
 using SingleRows = Sql::Records<ClientRWTableAccount, ClientRWTableBuildRoom, ClientRWTableDailyBonus,
                                 ClientRWTableDBInfo, ClientRWTableOnlineBonus, ClientRWTableRebate>;
 
-/// What a row made again gives no more than the player had: not the balances that a new player starts with, nor a
-/// second takeover of an older save, which would put its rows over newer ones.
+/// A row made again gives the player nothing that deleting it could be played for: not the balances that a new player
+/// starts with, nor a second takeover of an older save, which would put its rows over newer ones.
 void Withhold(ClientRWTableAccount& account) {
     account.Coin = 0;
     account.Star = 0;

@@ -49,18 +49,21 @@ size_t CharacterAt(std::string_view text) {
     return isOutOfRange ? 0 : length;
 }
 
-/// A character of the text as it is, and a control character or a byte that is no text as "\x1b", so that a line of
-/// the log stays one line of text, whole, and tells the terminal nothing.
-std::string_view NextForLog(std::string_view text, std::string& escape, size_t& used) {
+/// The first character of the text as the log writes it, and how many bytes of the text that takes.
+struct Logged {
+    std::string text;
+    size_t used = 1;
+};
+
+/// A character as it is, and a control character or a byte that is no text as "\x1b", so that a line of the log stays
+/// one line of text, whole, and tells the terminal nothing.
+Logged NextForLog(std::string_view text) {
     const size_t length = CharacterAt(text);
     const auto byte = static_cast<unsigned char>(text[0]);
     if (length == 0 || byte < ' ' || byte == 0x7f) {
-        used = 1;
-        escape = fmt::format("\\x{:02x}", byte);
-        return escape;
+        return {fmt::format("\\x{:02x}", byte)};
     }
-    used = length;
-    return text.substr(0, length);
+    return {std::string(text.substr(0, length)), length};
 }
 
 }  // namespace
@@ -87,15 +90,13 @@ std::string ForLog(const std::string& text) {
     // after the escapes, so that the line that the log keeps is within its length.
     const std::string filtered = Apply(text);
     std::string logged;
-    std::string escape;
     for (std::string_view rest = filtered; !rest.empty();) {
-        size_t used = 0;
-        const std::string_view piece = NextForLog(rest, escape, used);
-        if (logged.size() + piece.size() > LoggedBytes) {
+        const Logged next = NextForLog(rest);
+        if (logged.size() + next.text.size() > LoggedBytes) {
             return fmt::format("{}... ({} bytes in all)", logged, WithThousands(static_cast<int64_t>(filtered.size())));
         }
-        logged += piece;
-        rest.remove_prefix(used);
+        logged += next.text;
+        rest.remove_prefix(next.used);
     }
     return logged;
 }
