@@ -1,12 +1,18 @@
+#include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/data/tables/ClientRWTableAccount.h"
+#include "core/data/tables/ClientRWTableRebate.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
+#include "economy/rewards/online/OnlineBonusProxy.h"
 #include "runtime/system/Localization.h"
+#include "runtime/ui/Label.h"
 #include "support/DamagedPage.h"
 #include "support/Game.h"
+#include "support/Progress.h"
 
 namespace VeskGame {
 namespace {
@@ -21,7 +27,56 @@ protected:
         RunFor(1s);
         return IsPanelOpening(PanelId::Dialog_Confirm);
     }
+
+    /// Changes the saves as the database's own shell would, between two starts.
+    void EditBetweenStarts(const std::vector<std::string>& general, const std::vector<std::string>& progress = {}) {
+        Quit();
+        for (const auto& [name, statements] :
+             {std::pair{DatabaseNames::Save, general}, {DatabaseNames::Progress, progress}}) {
+            Sql::Connection shell(dataFolder.path / (std::string(name) + ".db"), Sql::OpenFlags::ReadWrite);
+            shell.Key(GlobalVariables::KeyDB);
+            for (const std::string& statement : statements) {
+                MustWrite(shell.Execute(statement));
+            }
+        }
+        Boot();
+    }
+
+    std::string Reads(const std::string& label) { return Find(label).GetComponent<Label>()->Text(); }
 };
+
+TEST_F(Saves, EditedCountsAreReadWithinTheirBounds) {
+    BootToMenu([] { PassLevels(std::vector(9, 3)); });
+    EditBetweenStarts({"UPDATE ClientRWTableAccount SET Coin = -5000, Hint = -3, GoldHint = -2, UserExp = -50"},
+                      {"UPDATE ClientRWTableGate SET Star = 99 WHERE Num = 1",
+                       "UPDATE ClientRWTableGate SET Star = -7 WHERE Num = 2"});
+    EXPECT_EQ(Reads("Attach_Resource/Coins/Label"), "0");
+    EXPECT_EQ(Reads("Attach_Resource/Stars/Label"), "24/540");
+    // The extra chapters open at 30 stars.
+    EXPECT_EQ(Reads("Window_Login/Extra/Locked/Stars/Label"), "24/30");
+    const auto account = SaveDB().Table<ClientRWTableAccount>().First().value();
+    EXPECT_EQ(std::tuple(account.Coin, account.Hint, account.GoldHint, account.UserExp), std::tuple(0, 0, 0, 0));
+}
+
+TEST_F(Saves, ADeletedSingleRowIsMadeAgainWithoutGiftsAndToldAsMended) {
+    BootToMenu();
+    EditBetweenStarts({"DELETE FROM ClientRWTableAccount", "DELETE FROM ClientRWTableRebate",
+                       "DELETE FROM ClientRWTableDailyBonus", "DELETE FROM ClientRWTableOnlineBonus"});
+    ASSERT_TRUE(IsNoticeShown());
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Mended"));
+    const auto account = SaveDB().Table<ClientRWTableAccount>().First();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(std::tuple(account->Coin, account->Hint, account->GoldHint), std::tuple(0, 0, 0));
+    EXPECT_EQ(account->IsSoundOn, 1);
+    EXPECT_EQ(SaveDB().Table<ClientRWTableRebate>().Count(), 1);
+    EXPECT_EQ(CountInLog("未找到账号信息错误"), 0);
+    // Today's claims stay made: both cycles begin again tomorrow.
+    EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+    EXPECT_FALSE(GetProxy<OnlineBonusProxy>()->GetTodayBonus());
+    Tap("Dialog_Confirm/Ok");
+    Restart();
+    EXPECT_FALSE(IsNoticeShown());
+}
 
 TEST_F(Saves, DamagedProgressIsToldAtTheMenuOnce) {
     Damage(DatabaseNames::Progress);

@@ -64,9 +64,26 @@ TEST_F(Shopping, APriceIsShownAsTheStoreWordsItAndTheSumSpentAsTheLanguageWrites
     BuyInStore("Starter/Buy");
     Tap("Window_Shop/Back");
     Tap("Window_Login/FirstCharge");
-    EXPECT_EQ(
-        Find("Dialog_FirstChargeBonus/Sum").GetComponent<Label>()->Text(),
-        ToolLang::GetMsg("LANG_Dollars", fmt::format("{},{:02}", Account().Recharge / 100, Account().Recharge % 100)));
+    EXPECT_EQ(Find("Dialog_FirstChargeBonus/Sum").GetComponent<Label>()->Text(), "1,99");
+}
+
+TEST_F(Shopping, TheGiftsForPurchasesShowTheSumSpentAsAPlainNumberOfTheLanguage) {
+    struct Case {
+        int cents;
+        const char* column;
+        const char* shown;
+    };
+    const Case cases[] = {{799, "EN_US", "7.99"}, {1000, "EN_US", "10"},   {1050, "EN_US", "10.5"},
+                          {1050, "DE", "10,5"},   {123400, "DE", "1.234"}, {0, "EN_US", "0"}};
+    for (const Case& sum : cases) {
+        languageColumn = sum.column;
+        StartWith(0);
+        MustWrite(
+            GetProxy<AccountProxy>()->ChangeAccount([&](ClientRWTableAccount& row) { row.Recharge = sum.cents; }));
+        Tap("Window_Login/FirstCharge");
+        EXPECT_EQ(Find("Dialog_FirstChargeBonus/Sum").GetComponent<Label>()->Text(), sum.shown) << sum.cents;
+        Quit();
+    }
 }
 
 TEST_F(Shopping, TheStandInStoreWordsItsPricesAsTheLanguageWritesDollars) {

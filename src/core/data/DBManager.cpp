@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/Schema.h"
 #include "runtime/base/FatalError.h"
@@ -63,6 +64,59 @@ Choice ChooseOlderSave(const DataService& save, double (*score)(const Sql::Query
         }
     }
     return choice;
+}
+
+/// Each of these is kept as a single row, which every template holds.
+using SingleRows = Sql::Records<ClientRWTableAccount, ClientRWTableBuildRoom, ClientRWTableDailyBonus,
+                                ClientRWTableDBInfo, ClientRWTableOnlineBonus, ClientRWTableRebate>;
+
+/// A row made again gives the player nothing that deleting it could be played for: not the balances that a new player
+/// starts with, nor a second takeover of an older save, which would put its rows over newer ones.
+void Withhold(ClientRWTableAccount& account) {
+    account.Coin = 0;
+    account.Star = 0;
+    account.Hint = 0;
+    account.GoldHint = 0;
+}
+
+void Withhold(ClientRWTableDBInfo& marker) {
+    marker.IsUpgradeDone = 1;
+}
+
+/// The cycles begin again tomorrow, so that today's rewards are not claimed twice.
+void Withhold(ClientRWTableDailyBonus& bonus) {
+    bonus.DrawTime = DateTimeStr();
+}
+
+void Withhold(ClientRWTableOnlineBonus& bonus) {
+    bonus.StartDate = DateTimeStr();
+}
+
+void Withhold(auto&) {}
+
+/// Makes each single row that the save lacks again from the template's; answers whether any was.
+bool RestoreSingleRows(const DataService& save) {
+    // The template is opened only for a row that is missing, since its key costs time at each start.
+    std::unique_ptr<Sql::Connection> shipped;
+    bool isAnyRestored = false;
+    SingleRows::ForEach([&]<class Record>(Record) {
+        if (!DataService::IsTableExist(*save.Conn, Sql::TableName<Record>()) ||
+            save.Conn->Table<Record>().Count() > 0) {
+            return;
+        }
+        if (!shipped && (shipped = DataService::ConnDB(save.TemplateFolder / save.DBName, Sql::OpenFlags::ReadOnly))) {
+            DataService::TryKey(shipped.get(), GlobalVariables::KeyDB);
+        }
+        auto row = shipped ? shipped->Table<Record>().First() : std::nullopt;
+        if (!row) {
+            return;
+        }
+        Withhold(*row);
+        Log::Warning("{} has no row, and is given the template's again", Sql::TableName<Record>());
+        // A row that cannot be written now is still missing at the next start, and made again then.
+        isAnyRestored = save.Conn->Insert(*row) || isAnyRestored;
+    });
+    return isAnyRestored;
 }
 
 double SecondsPlayed(const Sql::Query<ClientRWTableOnlineBonus>& rows) {
@@ -129,7 +183,9 @@ void DBManager::OpenAll() {
     damageNotice.reset();
     areCopiesKept = false;
     TakeOver mended;
+    bool isAnyRowRestored = false;
     for (const DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
+        isAnyRowRestored = RestoreSingleRows(*save) || isAnyRowRestored;
         if (!save->SetAsidePath().empty()) {
             mended += save->Mended();
             damageNotice = mended.copyMade           ? "LANG_Data_FromCopy"
@@ -146,6 +202,9 @@ void DBManager::KeepCopies() {
         for (DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
             save->KeepCopy();
         }
+    }
+    if (isAnyRowRestored && !damageNotice) {
+        damageNotice = "LANG_Data_Mended";
     }
 }
 
@@ -224,8 +283,9 @@ std::vector<CSRWTableName> DBManager::QueryAllTables(Sql::Connection& conn) {
 }
 
 bool DBManager::IsUpgradeDoneClientRWDB(DataService& ds) {
+    // Every template holds the marker, so a save without it has lost it since, and was brought up to date before.
     const auto marker = ds.Conn->Table<ClientRWTableDBInfo>().First();
-    return marker && marker->IsUpgradeDone == 1;
+    return !marker || marker->IsUpgradeDone == 1;
 }
 
 void DBManager::OnUpgradeClientRWDB(DataService& ds) {

@@ -4,7 +4,6 @@
 
 #include "online/net/JsonDataHelper.h"
 #include "online/net/NetActionId.h"
-#include "online/net/PasswordFilter.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame {
@@ -23,7 +22,7 @@ bool NetBodyDataRes::Parse(const std::string& text) {
         }
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("{} {}", error.what(), PasswordFilter::ForLog(text));
+        Log::Warning("网络数据处理错误:{}", error.what());
         return false;
     }
 }
@@ -33,7 +32,7 @@ bool NetBodyDataRes::ParseEnvelope(const std::string& text) {
         nlohmann::json reply = nlohmann::json::parse(text);
         Code = JsonDataHelper::AsInt(reply.at("code"));
         if (Code != NetActionId::CODE_SUCC) {
-            Log::Warning("网络数据处理错误:{}", PasswordFilter::ForLog(text));
+            Log::Warning("网络数据处理错误:code={}", Code);
             return false;
         }
         Action = JsonDataHelper::AsInt(reply.at("action"));
@@ -44,7 +43,7 @@ bool NetBodyDataRes::ParseEnvelope(const std::string& text) {
     } catch (const std::exception&) {
         // The parser's own message is not logged: it quotes the text where it stopped, which may be the password.
     }
-    Log::Warning("网络数据解析错误:{}", PasswordFilter::ForLog(text));
+    Log::Warning("网络数据解析错误:{} bytes", text.size());
     return false;
 }
 

@@ -12,7 +12,8 @@ namespace VeskGame {
 class NetBodyDataRes : public NetBodyDataBase {
 public:
     std::string ToString() const override;
-    /// False, after a warning unless the text is empty, when the reply is unreadable or its code is not success.
+    /// False, after a warning unless the text is empty, when the reply is unreadable or its code is not success. The
+    /// warning leaves out the text, which the log has from its arrival.
     bool Parse(const std::string& text);
 
     int Code = 0;

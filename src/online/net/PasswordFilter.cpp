@@ -29,20 +29,41 @@ std::string_view AfterValue(std::string_view member) {
     return member.substr(std::min(index + 1, member.size()));
 }
 
-/// A control character of the text as "\x1b", so that a line of the log stays one line, whole, and tells the terminal
-/// nothing.
-std::string WithControlsEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
-        if (byte < ' ' || byte == 0x7f) {
-            escaped += fmt::format("\\x{:02x}", byte);
-        } else {
-            escaped += letter;
+/// The length of the character of UTF-8 that begins the text; 0 when no well-formed one does.
+size_t CharacterAt(std::string_view text) {
+    const auto byte = [&text](size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+    if (length == 0 || length > text.size()) {
+        return 0;
+    }
+    for (size_t index = 1; index < length; ++index) {
+        if ((byte(index) & 0xc0) != 0x80) {
+            return 0;
         }
     }
-    return escaped;
+    // Overlong forms, the halves of UTF-16 pairs, and numbers past the last character.
+    const unsigned char second = length > 1 ? byte(1) : 0;
+    const bool isOutOfRange = (lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) ||
+                              (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second >= 0x90);
+    return isOutOfRange ? 0 : length;
+}
+
+/// The first character of the text as the log writes it, and how many bytes of the text that takes.
+struct Logged {
+    std::string text;
+    size_t used = 1;
+};
+
+/// A character as it is, and a control character or a byte that is no text as "\x1b", so that a line of the log stays
+/// one line of text, whole, and tells the terminal nothing.
+Logged NextForLog(std::string_view text) {
+    const size_t length = CharacterAt(text);
+    const auto byte = static_cast<unsigned char>(text[0]);
+    if (length == 0 || byte < ' ' || byte == 0x7f) {
+        return {fmt::format("\\x{:02x}", byte)};
+    }
+    return {std::string(text.substr(0, length)), length};
 }
 
 }  // namespace
@@ -65,8 +86,19 @@ std::string Apply(const std::string& text) {
 }
 
 std::string ForLog(const std::string& text) {
-    // Cut after the filter, so that no cut can leave part of a password that the filter would no longer know.
-    return WithControlsEscaped(Abridge(Apply(text), LoggedBytes));
+    // Cut after the filter, so that no cut can leave part of a password that the filter would no longer know, and
+    // after the escapes, so that the line that the log keeps is within its length.
+    const std::string filtered = Apply(text);
+    std::string logged;
+    for (std::string_view rest = filtered; !rest.empty();) {
+        const Logged next = NextForLog(rest);
+        if (logged.size() + next.text.size() > LoggedBytes) {
+            return fmt::format("{}... ({} bytes in all)", logged, WithThousands(static_cast<int64_t>(filtered.size())));
+        }
+        logged += next.text;
+        rest.remove_prefix(next.used);
+    }
+    return logged;
 }
 
 }  // namespace VeskGame::PasswordFilter

@@ -99,18 +99,6 @@ std::string Wrap(std::string_view text, size_t columns) {
     return wrapped;
 }
 
-std::string Abridge(std::string_view text, size_t bytes) {
-    if (text.size() <= bytes) {
-        return std::string(text);
-    }
-    size_t end = bytes;
-    while (end > 0 && IsContinuation(text[end])) {
-        --end;
-    }
-    return fmt::format("{}... ({} bytes in all)", text.substr(0, end),
-                       WithThousands(static_cast<int64_t>(text.size())));
-}
-
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);

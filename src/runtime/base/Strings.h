@@ -19,8 +19,6 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 /// The text with a line break wherever a line would pass that many characters: between words where it can, within a
 /// word that is longer than a line. Its own line breaks stay; a run of spaces becomes one.
 std::string Wrap(std::string_view text, size_t columns);
-/// The text when it has no more than that many bytes; else its beginning, cut where a character begins, and its length.
-std::string Abridge(std::string_view text, size_t bytes);
 
 /// The number that the whole text spells, surrounding spaces aside. Infinities and NaN are not numbers.
 std::optional<int> ParseInt(std::string_view text);

@@ -55,13 +55,17 @@ std::string Localization::Number(std::int64_t count) {
     return WithThousands(count, separator ? *separator : ",");
 }
 
-std::string Localization::Number(double amount, int decimals) {
+std::string Localization::Number(double amount, int decimals, TrailingZeros zeros) {
     const auto scale = static_cast<std::int64_t>(std::llround(std::pow(10.0, decimals)));
-    const std::int64_t units = std::llround(std::abs(amount) * static_cast<double>(scale));
+    std::int64_t units = std::llround(std::abs(amount) * static_cast<double>(scale));
     std::string text = (amount < 0 && units != 0 ? "-" : "") + Number(units / scale);
+    units %= scale;
+    for (; zeros == TrailingZeros::Dropped && decimals > 0 && units % 10 == 0; --decimals) {
+        units /= 10;
+    }
     if (decimals > 0) {
         const std::string* mark = Find("NumberDecimalMark");
-        text += fmt::format("{}{:0{}}", mark ? *mark : ".", units % scale, decimals);
+        text += fmt::format("{}{:0{}}", mark ? *mark : ".", units, decimals);
     }
     return text;
 }

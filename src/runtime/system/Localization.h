@@ -19,6 +19,9 @@ struct LanguageTexts {
 /// The provider of every language, in the order in which they are offered.
 using LoadFunctionVesk = std::function<std::shared_ptr<const std::vector<LanguageTexts>>()>;
 
+/// Whether an amount keeps the zeros at the end of its decimals: 10.50 and 10.00, or 10.5 and 10.
+enum class TrailingZeros { Kept, Dropped };
+
 /// The selected language and its texts. The first look-up selects the language that the device remembers.
 class Localization {
 public:
@@ -38,7 +41,7 @@ public:
     /// 1,240 in English, 1.240 in German, 1 240 in French with a narrow no-break space.
     std::string Number(std::int64_t count);
     /// An amount with so many decimals: 2.99 in English, 2,99 in Russian.
-    std::string Number(double amount, int decimals);
+    std::string Number(double amount, int decimals, TrailingZeros zeros = TrailingZeros::Kept);
     /// A day as the selected language writes it, by the text "DateFormat": "dd.MM.yyyy" in German, "M/d/yyyy" in
     /// English. A run of y, M or d stands for the year, the month or the day, with zeros in front up to its length,
     /// and one of B for the year of the Buddhist era. It is not broken across lines.

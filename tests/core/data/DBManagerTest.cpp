@@ -165,6 +165,12 @@ TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
     SetCoins(80);
     Start();
     EXPECT_EQ(Coins(), 80);
+    // A marker deleted from outside is made again as done, and brings nothing of the older save back.
+    MustWrite(Save().DeleteAll<ClientRWTableDBInfo>());
+    Start();
+    EXPECT_EQ(Coins(), 80);
+    EXPECT_EQ(Save().Table<ClientRWTableDBInfo>().First()->IsUpgradeDone, 1);
+    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Mended");
     Start(true);
     EXPECT_EQ(Coins(), 5);
 }

@@ -1,6 +1,7 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/data/DBManager.h"
+#include "core/data/DatabaseNames.h"
 #include "core/data/tables/ClientRWTableOnlineBonus.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
@@ -80,7 +81,8 @@ TEST_F(CloudSave, TheProxyDescribesAndCopiesTheSave) {
     EXPECT_EQ(proxy.GetArchiveDsp(), "Version_1.0.0 Ada");
     EXPECT_EQ(proxy.GetTotalPlayTime(), 90s);
     ASSERT_TRUE(proxy.SaveCloudToLocal(proxy.GetLocalArchive().value()));
-    EXPECT_EQ(Files::Read(dataFolder.path / "cloud.db"), Files::Read(dataFolder.path / "ClientRWDB_v1.db"));
+    EXPECT_EQ(Files::Read(dataFolder.path / "cloud.db"),
+              Files::Read(dataFolder.path / (std::string(DatabaseNames::Save) + ".db")));
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ TEST_F(NetClient, LogsOnlyTheBeginningOfALongRequestOrReply) {
 
     EXPECT_EQ(CountInLog("发送数据={\"action\":100040"), 1);
     EXPECT_EQ(CountInLog("得到返回结果：{\"code\":1201"), 1);
-    EXPECT_EQ(CountInLog("网络数据处理错误:{\"code\":1201"), 1);
+    EXPECT_EQ(CountInLog("网络数据处理错误:code=1201"), 1);
     // The length of what the log would hold whole, without the password.
     const auto loggedSize = static_cast<int64_t>(hostile.size() - std::string_view(R"("secret")").size());
-    EXPECT_EQ(CountInLog(fmt::format("... ({} bytes in all)", WithThousands(loggedSize))), 2);
-    EXPECT_EQ(CountInLog("bytes in all)"), 3);
+    EXPECT_EQ(CountInLog(fmt::format("... ({} bytes in all)", WithThousands(loggedSize))), 1);
+    EXPECT_EQ(CountInLog("bytes in all)"), 2);
     for (const LogEntry& entry : log) {
         EXPECT_LT(entry.message.size(), LongestLine) << entry.message.substr(0, 100);
     }
@@ -89,6 +89,32 @@ TEST_F(NetClient, LogsTheControlCharactersOfAReplyAsEscapes) {
     ASSERT_TRUE(outcomes.front() == hostile) << "the caller is given the reply as it came";
     EXPECT_EQ(CountInLog(R"(得到返回结果：{"code":1201,"msg":"a\x00b\x1b[2Jc\x0a[Error] d\x7f"})"), 1);
     EXPECT_EQ(CountInLog("\0"s), 0);
+}
+
+TEST_F(NetClient, LogsEachReplyOnceAsTextAndWithinTheCut) {
+    using namespace std::string_literals;
+    std::string zeros;
+    for (int escape = 0; escape < 1024; ++escape) {
+        zeros += R"(\x00)";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(200'000, '\0'), "得到返回结果：" + zeros + "... (200,000 bytes in all)"},
+        // A stray continuation, a lead byte without its continuation, half of a UTF-16 pair, an overlong form.
+        {"{\"msg\":\"café \x80 \xc3( \xed\xa0\x80 \xc0\xaf\"}"s,
+         R"(得到返回结果：{"msg":"café \x80 \xc3( \xed\xa0\x80 \xc0\xaf"})"},
+    };
+    for (const auto& [reply, logged] : cases) {
+        log.clear();
+        outcomes.clear();
+        server.On(First, {reply});
+        Slot(First)->Send(Record());
+        AwaitOutcomes(1);
+        EXPECT_FALSE(NetBodyDataRes().Parse(outcomes.front()));
+        const std::string_view escaped = std::string_view(logged).substr(std::string_view("得到返回结果：").size());
+        EXPECT_EQ(CountInLog(logged), 1) << escaped.substr(0, 40);
+        EXPECT_EQ(CountInLog(escaped.substr(0, 20)), 1) << "the reply is logged once";
+        EXPECT_EQ(CountInLog("网络数据解析错误:"), 1);
+    }
 }
 
 TEST_F(NetClient, APoolCarriesTwoActionsAtOnceAndThenReusesItsFirstIdleSlot) {

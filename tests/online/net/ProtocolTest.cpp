@@ -55,7 +55,7 @@ TEST_F(Protocol, AnEnvelopeNeedsAllItsMembersAndTheCodeOfSuccess) {
                              R"({"code":200,"action":1})", R"({"code":200,"action":1,"msg":[]})"}) {
         log.clear();
         EXPECT_FALSE(NetBodyDataRes().Parse(text)) << text;
-        EXPECT_EQ(CountInLog(std::string("网络数据解析错误:") + text), 1);
+        EXPECT_EQ(CountInLog(fmt::format("网络数据解析错误:{} bytes", std::string_view(text).size())), 1);
     }
     log.clear();
     EXPECT_FALSE(NetBodyDataRes().Parse(""));
@@ -101,7 +101,7 @@ TEST_F(Protocol, RankingRowsAndCredentialsAreRead) {
     EXPECT_EQ(Read<NetBodyResSignUp>("{}").value().AccountId, "0");
 }
 
-TEST_F(Protocol, NoWarningCarriesThePassword) {
+TEST_F(Protocol, NeitherAWarningNorTheLoggedReplyCarriesThePassword) {
     PasswordFilter::Remember("known-secret");
     for (const char* text : {R"({"code":1201,"msg":{"password":"a\"secret"},"then":1})",
                              R"({"code":200,"action":1,"msg":{"password" : "secret)",
@@ -111,8 +111,11 @@ TEST_F(Protocol, NoWarningCarriesThePassword) {
                              R"({"code":1201,"why":"known-secret is wrong"})"}) {
         log.clear();
         EXPECT_FALSE(NetBodyResSignUp().Parse(text));
-        EXPECT_EQ(CountInLog(R"({"code":)"), 1) << text;
+        EXPECT_EQ(CountInLog("网络数据"), 1) << text;
         EXPECT_EQ(CountInLog("secret"), 0) << text;
+        const std::string logged = PasswordFilter::ForLog(text);
+        EXPECT_THAT(logged, testing::StartsWith(R"({"code":)"));
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr("secret"))) << text;
     }
     EXPECT_EQ(PasswordFilter::Apply(R"({"password":"a\\","b":1})"), R"({"password":,"b":1})");
 }

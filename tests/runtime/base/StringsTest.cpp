@@ -57,14 +57,6 @@ TEST(Strings, WrapsAtWordsAndWithinAWordLongerThanALine) {
     EXPECT_EQ(ReplaceAll(ReplaceAll(wrapped, "\n", ""), " ", ""), ReplaceAll(message, " ", ""));
 }
 
-TEST(Strings, AbridgesWhereACharacterBegins) {
-    EXPECT_EQ(Abridge("short", 5), "short");
-    EXPECT_EQ(Abridge("abcdef", 3), "abc... (6 bytes in all)");
-    EXPECT_EQ(Abridge("aäb", 2), "a... (4 bytes in all)");
-    EXPECT_EQ(Abridge(std::string(750'000, 'r'), 4096).size(),
-              4096 + std::string_view("... (750,000 bytes in all)").size());
-}
-
 TEST(Strings, EnumeratorsKnowTheirNames) {
     EXPECT_EQ(NameOf(Fruit::SweetPear), "SweetPear");
     EXPECT_EQ(NameOf(static_cast<Fruit>(1)), "1");

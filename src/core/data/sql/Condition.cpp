@@ -5,7 +5,7 @@
 namespace VeskGame::Sql {
 
 Clause Clause::Compare(std::string_view column, std::string_view comparison, Value value) {
-    return {fmt::format("[{}] {} ?", column, comparison), {std::move(value)}};
+    return {fmt::format("{} {} ?", column, comparison), {std::move(value)}};
 }
 
 Clause Clause::Joined(std::string_view conjunction, const Clause& other) const {

@@ -10,6 +10,7 @@ namespace VeskGame::Sql {
 
 /// A piece of SQL with the values for its question marks.
 struct Clause {
+    /// The column is given as an expression of SQL, which reads it within its bounds.
     static Clause Compare(std::string_view column, std::string_view comparison, Value value);
     /// An empty clause leaves the other as it is.
     Clause Joined(std::string_view conjunction, const Clause& other) const;
@@ -32,7 +33,7 @@ struct Condition {
 template <class Record, class Type>
 class Column {
 public:
-    explicit Column(Type Record::*member) : name(ColumnName(member)) {}
+    explicit Column(Type Record::*member) : expression(ColumnExpression(member)) {}
 
     Condition<Record> operator==(const auto& value) const { return Compare("=", value); }
     Condition<Record> operator!=(const auto& value) const { return Compare("<>", value); }
@@ -43,10 +44,10 @@ public:
 
 private:
     Condition<Record> Compare(std::string_view comparison, const auto& value) const {
-        return {Clause::Compare(name, comparison, static_cast<Type>(value))};
+        return {Clause::Compare(expression, comparison, static_cast<Type>(value))};
     }
 
-    std::string_view name;
+    std::string expression;
 };
 
 }  // namespace VeskGame::Sql

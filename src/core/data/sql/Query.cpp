@@ -11,7 +11,7 @@ void Selection::Narrow(const Clause& condition) {
 }
 
 void Selection::Order(std::string_view column, std::string_view direction) {
-    order += fmt::format("[{}] {}, ", column, direction);
+    order += fmt::format("{} {}, ", column, direction);
 }
 
 void Selection::Read(int offset, int limit, const RowSource& nextRow) const {
@@ -26,7 +26,7 @@ int Selection::Count() const {
 }
 
 int Selection::Total(std::string_view column) const {
-    return Aggregate(fmt::format("SUM([{}])", column));
+    return Aggregate(fmt::format("SUM({})", column));
 }
 
 std::string Selection::Select(std::string_view what) const {

@@ -18,6 +18,7 @@ public:
     Selection(Connection& connection, std::string_view table) : connection(&connection), table(table) {}
 
     void Narrow(const Clause& condition);
+    /// Columns are given as expressions of SQL, which read them within their bounds.
     void Order(std::string_view column, std::string_view direction);
 
     /// A negative `limit` is no limit.
@@ -57,12 +58,12 @@ public:
     /// A later order settles the ties of an earlier one.
     template <class Type>
     Query OrderBy(Type Record::*member) const {
-        return Ordered(ColumnName(member), "ASC");
+        return Ordered(ColumnExpression(member), "ASC");
     }
 
     template <class Type>
     Query OrderByDescending(Type Record::*member) const {
-        return Ordered(ColumnName(member), "DESC");
+        return Ordered(ColumnExpression(member), "DESC");
     }
 
     std::vector<Record> All() const {
@@ -82,7 +83,7 @@ public:
     std::optional<Record> First() const { return At(0); }
     int Count() const { return selection.Count(); }
     /// The sum of a column; 0 for no rows.
-    int Total(int Record::*member) const { return selection.Total(ColumnName(member)); }
+    int Total(int Record::*member) const { return selection.Total(ColumnExpression(member)); }
 
 private:
     Query Ordered(std::string_view column, std::string_view direction) const {

@@ -11,6 +11,22 @@ Value Field::Get() const {
     return std::visit([](const auto* value) { return Value(*value); }, member);
 }
 
+std::string Field::Expression() const {
+    std::string expression = fmt::format("[{}]", name);
+    if (bounds && bounds->lowest != std::numeric_limits<int>::min()) {
+        expression = fmt::format("MAX({}, {})", expression, bounds->lowest);
+    }
+    if (bounds && bounds->highest != std::numeric_limits<int>::max()) {
+        expression = fmt::format("MIN({}, {})", expression, bounds->highest);
+    }
+    return expression;
+}
+
+int Field::Bounded(std::int64_t stored) const {
+    const Bounds within = bounds.value_or(Bounds{});
+    return static_cast<int>(std::clamp<std::int64_t>(stored, within.lowest, within.highest));
+}
+
 const Field* Row::Find(std::string_view name) const {
     const auto found = std::ranges::find(fields, name, &Field::name);
     return found == fields.end() ? nullptr : &*found;

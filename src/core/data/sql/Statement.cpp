@@ -1,7 +1,6 @@
 #include "core/data/sql/Statement.h"
 
 #include "core/data/sql/SqliteLibrary.h"
-#include "runtime/base/Saturating.h"
 
 namespace VeskGame::Sql {
 namespace {
@@ -90,7 +89,7 @@ void Statement::ReadInto(const Row& row) const {
 void Statement::Read(int column, const Field& field) const {
     const SqliteLibrary& sqlite = Sqlite();
     if (auto* const* number = std::get_if<int*>(&field.member)) {
-        **number = Saturated(sqlite.sqlite3_column_int64(handle.get(), column));
+        **number = field.Bounded(sqlite.sqlite3_column_int64(handle.get(), column));
     } else if (auto* const* real = std::get_if<float*>(&field.member)) {
         **real = static_cast<float>(sqlite.sqlite3_column_double(handle.get(), column));
     } else {

@@ -27,7 +27,7 @@ struct ClientRWTableBuildFurniture {
                 {{"Id", Id, Sql::Key::AutoIncrement},
                  {"FurnitureId", FurnitureId},
                  {"RoomId", RoomId},
-                 {"Charm", Charm},
+                 {"Charm", Charm, Sql::NotNegative},
                  {"StartTime", StartTime},
                  {"IsDone", IsDone}}};
     }

@@ -35,7 +35,10 @@ struct ClientRWTableDailyBonus {
 
     Sql::Row Columns() {
         return {"ClientRWTableDailyBonus",
-                {{"Id", Id, Sql::Key::Primary}, {"Day", Day}, {"AdsDay", AdsDay}, {"DrawTime", DrawTime}}};
+                {{"Id", Id, Sql::Key::Primary},
+                 {"Day", Day, Sql::NotNegative},
+                 {"AdsDay", AdsDay, Sql::NotNegative},
+                 {"DrawTime", DrawTime}}};
     }
 };
 

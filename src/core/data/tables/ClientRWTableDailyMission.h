@@ -25,10 +25,10 @@ struct ClientRWTableDailyMission {
     Sql::Row Columns() {
         return {"ClientRWTableDailyMission",
                 {{"Id", Id, Sql::Key::Primary},
-                 {"Amount", Amount},
+                 {"Amount", Amount, Sql::NotNegative},
                  {"StartTime", StartTime},
                  {"DrawSubId", DrawSubId},
-                 {"HandlingSubId", HandlingSubId}}};
+                 {"HandlingSubId", HandlingSubId, Sql::NotNegative}}};
     }
 };
 

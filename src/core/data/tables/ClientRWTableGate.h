@@ -39,7 +39,7 @@ struct ClientRWTableGate {
                  {"GateType", GateType},
                  {"ChapterId", ChapterId},
                  {"Num", Num},
-                 {"Star", Star},
+                 {"Star", Star, Sql::Bounds{0, 3}},
                  {"PassTime", PassTime},
                  {"OrderFixed", OrderFixed},
                  {"OrderCand", OrderCand},

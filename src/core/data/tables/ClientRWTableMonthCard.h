@@ -21,9 +21,9 @@ struct ClientRWTableMonthCard {
     Sql::Row Columns() {
         return {"ClientRWTableMonthCard",
                 {{"Id", Id, Sql::Key::Primary},
-                 {"RechargeCount", RechargeCount},
+                 {"RechargeCount", RechargeCount, Sql::NotNegative},
                  {"RechargeTimeSec", RechargeTimeSec},
-                 {"DrawCount", DrawCount},
+                 {"DrawCount", DrawCount, Sql::NotNegative},
                  {"DrawTimeDate", DrawTimeDate}}};
     }
 };

@@ -35,7 +35,7 @@ struct ClientRWTableOnlineBonus {
     Sql::Row Columns() {
         return {"ClientRWTableOnlineBonus",
                 {{"Id", Id, Sql::Key::Primary},
-                 {"Day", Day},
+                 {"Day", Day, Sql::NotNegative},
                  {"TodayOnlineSec", TodayOnlineSec},
                  {"HistoryOnlineSec", HistoryOnlineSec},
                  {"IsDraw1", IsDraw1},

@@ -24,7 +24,7 @@ struct ClientRWTableRebate {
         return {"ClientRWTableRebate",
                 {{"Id", Id, Sql::Key::Primary},
                  {"IsRebate", IsRebate},
-                 {"RewardAmount", RewardAmount},
+                 {"RewardAmount", RewardAmount, Sql::NotNegative},
                  {"ReadyTimeSec", ReadyTimeSec}}};
     }
 };

@@ -3,8 +3,8 @@
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/events/MessageBus.h"
-#include "economy/shop/Prices.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {
@@ -22,8 +22,9 @@ void DialogFirstChargeBonus::OnBegin() {
 }
 
 void DialogFirstChargeBonus::RefreshLabel() {
+    // The sum stands under its caption as a plain number, not as a price.
     const int cents = GetProxy<AccountProxy>()->Account().value().Recharge;
-    labelRecharge->SetText(DollarsText(cents));
+    labelRecharge->SetText(Localization::Current().Number(cents / 100.0, 2, TrailingZeros::Dropped));
 }
 
 }  // namespace VeskGame
