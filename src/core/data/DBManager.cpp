@@ -194,6 +194,9 @@ void DBManager::OpenAll() {
                                                      : "LANG_Data_SetAside";
         }
     }
+    if (isAnyRowRestored && !damageNotice) {
+        damageNotice = "LANG_Data_Mended";
+    }
     copyMade = mended.copyMade;
 }
 
@@ -202,9 +205,6 @@ void DBManager::KeepCopies() {
         for (DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
             save->KeepCopy();
         }
-    }
-    if (isAnyRowRestored && !damageNotice) {
-        damageNotice = "LANG_Data_Mended";
     }
 }
 
