@@ -244,6 +244,15 @@ TEST_F(LevelPlay, WhatIsHeldAtTheWinStaysHeldUntilTheWinWindow) {
     EXPECT_FALSE(isEverLet);
 }
 
+TEST_F(LevelPlay, TheQuitNoticeLeavesTheRibbonOfTheWinWindowInSight) {
+    EnterLevel(Tower);
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_GameWin); });
+    PressKey(Key::Back);
+    RunFor(0.5s);
+    EXPECT_LT(Find("Dialog_Confirm/Ribbon").WorldBox().max.y, Find("Window_GameWin/Ribbon").WorldBox().min.y);
+}
+
 TEST_F(LevelPlay, AThinRoofKeepsOffEveryShowerUntilTheCountDownEnds) {
     for (const int hard : {1, 2, 3, 9}) {
         SCOPED_TRACE(hard);
