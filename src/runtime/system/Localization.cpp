@@ -19,6 +19,7 @@ constexpr auto DefaultLanguage = "English";
 /// Two characters of the private use area, which no language's text holds, around the digits of a count.
 constexpr std::string_view NumberStart = "\uE000";
 constexpr std::string_view NumberEnd = "\uE001";
+/// From how many digits on a count is grouped where its language does not say.
 constexpr int GroupedDigits = 4;
 
 }  // namespace
@@ -60,7 +61,8 @@ std::string Localization::Number(std::int64_t count) {
     const std::string* least = Find("NumberGroupLeastDigits");
     const int digits = static_cast<int>(fmt::formatted_size("{}", count)) - (count < 0 ? 1 : 0);
     const bool isGrouped = digits >= (least ? ParseInt(*least).value_or(GroupedDigits) : GroupedDigits);
-    return WithThousands(count, !isGrouped ? "" : separator ? *separator : ",");
+    const std::string_view mark = separator ? std::string_view(*separator) : ",";
+    return WithThousands(count, isGrouped ? mark : "");
 }
 
 std::string Localization::WithNumbers(std::string_view text) {
