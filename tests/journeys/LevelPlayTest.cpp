@@ -212,6 +212,47 @@ TEST_F(LevelPlay, OnlyATargetThatIsNotHeldFlashesAsEmpty) {
     EXPECT_EQ(*denials, 1);
 }
 
+TEST_F(LevelPlay, ACrackedEggNeverShowsItsTargetAsHeld) {
+    EnterLevel(
+        {.fixed = {Platform, {ShapeIds::Target, {1.5f, -3.5f}}}, .tray = {{ShapeIds::Egg, {1.5f, -3.5f}, Vec2(0.5f)}}});
+    const WidgetShapeItem& target = *Battle().ModeFixed->AddedItems[1];
+    Drop({1.5f, -1});
+    ASSERT_EQ(AwaitOutcome(), AttemptState::Failed);
+    const WidgetShapeItem& egg = *Battle().ModePlay->AddedItems.front();
+    bool isEverHeld = false;
+    RunUntil([&] {
+        isEverHeld |= target.Owner().Find("Unstretched/Sight/Held")->IsActive() || egg.Owner().Find("Held")->IsActive();
+        const Object* cover = TryFind("Dialog_Cutscene/FadeIn");
+        return cover && cover->alpha >= 0.9f;
+    });
+    EXPECT_FALSE(isEverHeld);
+    EXPECT_TRUE(target.Owner().Find("Unstretched/Sight/Free")->IsActive());
+    EXPECT_EQ(egg.Owner().GetComponentInChildren<Skeleton>()->AnimationName(), "02");
+}
+
+TEST_F(LevelPlay, WhatIsHeldAtTheWinStaysHeldUntilTheWinWindow) {
+    EnterLevel(Targeted);
+    const WidgetShapeItem& target = *Battle().ModeFixed->AddedItems[1];
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    const WidgetShapeItem& holder = *Battle().ModePlay->AddedItems.front();
+    bool isEverLet = false;
+    RunUntil([&] {
+        isEverLet |=
+            !target.Owner().Find("Unstretched/Sight/Held")->IsActive() || !holder.Owner().Find("Held")->IsActive();
+        return IsPanelOpening(PanelId::Window_GameWin);
+    });
+    EXPECT_FALSE(isEverLet);
+}
+
+TEST_F(LevelPlay, TheQuitNoticeLeavesTheRibbonOfTheWinWindowInSight) {
+    EnterLevel(Tower);
+    ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+    RunUntil([] { return IsPanelOpening(PanelId::Window_GameWin); });
+    PressKey(Key::Back);
+    RunFor(0.5s);
+    EXPECT_LT(Find("Dialog_Confirm/Ribbon").WorldBox().max.y, Find("Window_GameWin/Ribbon").WorldBox().min.y);
+}
+
 TEST_F(LevelPlay, AThinRoofKeepsOffEveryShowerUntilTheCountDownEnds) {
     for (const int hard : {1, 2, 3, 9}) {
         SCOPED_TRACE(hard);

@@ -27,7 +27,11 @@ void BattleGround::OnBegin() {
 
 void BattleGround::OnTriggerEnter(Collider& other) {
     const Ref<WidgetShapeItem> shape = other.Owner().GetComponent<WidgetShapeItem>();
-    if (IsChecking && shape && shape->ParamData->BodyType == TableConsts::BodyTypes::Dynamic) {
+    if (!shape || shape->ParamData->BodyType != TableConsts::BodyTypes::Dynamic) {
+        return;
+    }
+    shape->IsFailed = true;
+    if (IsChecking) {
         IsChecking = false;
         SendAction(AppActionId::BATTLE_SHAPE_GROUND_COLLIDER, shape);
     }

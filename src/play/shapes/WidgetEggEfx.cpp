@@ -3,6 +3,7 @@
 #include "core/common/GlobalConsts.h"
 #include "core/common/GlobalVariables.h"
 #include "core/events/MessageBus.h"
+#include "play/shapes/WidgetShapeItem.h"
 #include "runtime/animation/Skeleton.h"
 #include "runtime/physics/Collision.h"
 #include "runtime/scene/FieldList.h"
@@ -31,6 +32,7 @@ void WidgetEggEfx::Break(Vec3 point) {
         return;
     }
     IsPlayed = true;
+    WidgetShapeItem::MarkFailed(Owner());
     ShowEfx(point);
     if (eggSkeleton) {
         eggSkeleton->SetAnimation(GlobalConsts::Egg_Skeleton_Broken);

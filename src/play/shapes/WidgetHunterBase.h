@@ -9,7 +9,8 @@ namespace VeskGame {
 class WidgetHunterBase : public WidgetBase {
 public:
     void Fields(FieldList& fields) override;
-    void OnTick() override { OnHunterUpdate(); }
+    void OnBegin() override;
+    void OnTick() override;
     void Refresh() override { RefresEfx(); }
 
     void Setup() { Refresh(); }
@@ -20,11 +21,19 @@ public:
     bool IsGotPrey = false;
 
 protected:
+    /// From a pass to the next try the hunter keeps what it holds and shows, whatever its shape touches or leaves:
+    /// taking the pieces out of the physics at the pass is no letting go.
+    bool IsSettled() const { return isSettled; }
+
     virtual void OnHunterUpdate() {}
     virtual void RefresEfx();
 
 private:
+    void OnPlaySucc() { isSettled = true; }
+    void OnLevelChanged() { isSettled = false; }
+
     Ref<Object> goHunterEfx;
+    bool isSettled = false;
 };
 
 }  // namespace VeskGame

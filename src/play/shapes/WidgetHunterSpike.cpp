@@ -2,6 +2,7 @@
 
 #include "core/common/GlobalConsts.h"
 #include "core/events/MessageBus.h"
+#include "play/shapes/WidgetShapeItem.h"
 #include "runtime/animation/Tween.h"
 #include "runtime/base/Log.h"
 #include "runtime/physics/Collider.h"
@@ -17,8 +18,12 @@ void WidgetHunterSpike::Fields(FieldList& fields) {
 }
 
 void WidgetHunterSpike::OnTriggerEnter(Collider& other) {
+    if (IsSettled()) {
+        return;
+    }
     if (auto* spike = other.Owner().GetComponent<WidgetPreySpike>()) {
         Log::Info("碰到刺球,战斗失败！");
+        WidgetShapeItem::MarkFailed(Owner());
         GotPrey = spike;
         SetIsGotPrey(true);
     }

@@ -1,6 +1,7 @@
 #include "play/shapes/WidgetHunterTarget.h"
 
 #include "core/common/GlobalVariables.h"
+#include "play/shapes/WidgetShapeItem.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/ComponentRegistry.h"
 #include "runtime/scene/Time.h"
@@ -15,9 +16,18 @@ constexpr float HoldSeconds = 0.5f;
 REGISTER_COMPONENT(WidgetHunterTarget);
 
 void WidgetHunterTarget::OnTriggerEnter(Collider& other) {
+    if (IsSettled()) {
+        return;
+    }
     if (auto* target = other.Owner().GetComponent<WidgetPreyTarget>()) {
         ResetPrey();
         GotPrey = target;
+    }
+}
+
+void WidgetHunterTarget::OnTriggerExit(Collider&) {
+    if (!IsSettled()) {
+        ResetPrey();
     }
 }
 
@@ -35,7 +45,7 @@ void WidgetHunterTarget::OnHunterUpdate() {
     }
     const float offset = glm::length(Vec2(GotPrey->Owner().WorldPosition() - Owner().WorldPosition()));
     GotPreyTime = offset <= Settings().TargetGotMaxOffset ? GotPreyTime + Time::Delta() : 0;
-    SetIsGotPrey(GotPreyTime >= HoldSeconds);
+    SetIsGotPrey(GotPreyTime >= HoldSeconds && !HasShapeFailed());
 }
 
 void WidgetHunterTarget::RefresEfx() {
@@ -43,6 +53,11 @@ void WidgetHunterTarget::RefresEfx() {
     if (WidgetPreyTarget* target = Target()) {
         target->SetHeldBy(*this, IsGotPrey);
     }
+}
+
+bool WidgetHunterTarget::HasShapeFailed() const {
+    const auto* shape = Owner().GetComponent<WidgetShapeItem>();
+    return shape && shape->IsFailed;
 }
 
 WidgetPreyTarget* WidgetHunterTarget::Target() const {

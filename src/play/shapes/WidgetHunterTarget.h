@@ -4,11 +4,11 @@
 
 namespace VeskGame {
 
-/// Holds a target once its shape has stayed on the target's centre for a moment.
+/// Holds a target once its shape has stayed on the target's centre for a moment. A shape that has failed holds none.
 class WidgetHunterTarget : public WidgetHunterBase {
 public:
     void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider&) override { ResetPrey(); }
+    void OnTriggerExit(Collider&) override;
     void ResetPrey() override;
 
     float GotPreyTime = 0;
@@ -18,6 +18,7 @@ private:
     /// Also tells the target, so that it shows whether it is held.
     void RefresEfx() override;
     WidgetPreyTarget* Target() const;
+    bool HasShapeFailed() const;
 };
 
 }  // namespace VeskGame

@@ -188,6 +188,12 @@ void WidgetShapeItem::ResumeRigidbody2D() {
     }
 }
 
+void WidgetShapeItem::MarkFailed(Object& object) {
+    if (auto* shape = object.GetComponent<WidgetShapeItem>()) {
+        shape->IsFailed = true;
+    }
+}
+
 bool WidgetShapeItem::IsMovedByForces() const {
     return RB2D && RB2D->Kind() == BodyKind::Dynamic;
 }

@@ -47,6 +47,8 @@ public:
     void SaveControlParam(const ShapeParamData& control);
 
     void PlayMonsterSound() const;
+    /// Marks the shape of the object as failed, when it is one.
+    static void MarkFailed(Object& object);
 
     std::string shapeId;
 
@@ -64,6 +66,8 @@ public:
     /// Turns the shape by its `Angle`, and not by its `Rotate`.
     bool IsOrigRotation = false;
     bool IsEnableMonsterSound = false;
+    /// Cracked, spiked or fallen: such a shape is never shown as holding a target, and keeps the look of its fault.
+    bool IsFailed = false;
     GlobalConsts::EditorMakeTypes MakeSrc = GlobalConsts::EditorMakeTypes::Unknown;
 
 private:

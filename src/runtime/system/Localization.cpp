@@ -1,6 +1,7 @@
 #include "runtime/system/Localization.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -15,6 +16,11 @@ namespace {
 
 constexpr auto PreferenceKey = "Language";
 constexpr auto DefaultLanguage = "English";
+/// Two characters of the private use area, which no language's text holds, around the digits of a count.
+constexpr std::string_view NumberStart = "\uE000";
+constexpr std::string_view NumberEnd = "\uE001";
+/// From how many digits on a count is grouped where its language does not say.
+constexpr int GroupedDigits = 4;
 
 }  // namespace
 
@@ -52,7 +58,27 @@ std::vector<std::string> Localization::KnownLanguages() {
 
 std::string Localization::Number(std::int64_t count) {
     const std::string* separator = Find("NumberGroupSeparator");
-    return WithThousands(count, separator ? *separator : ",");
+    const std::string* least = Find("NumberGroupLeastDigits");
+    const int digits = static_cast<int>(fmt::formatted_size("{}", count)) - (count < 0 ? 1 : 0);
+    const bool isGrouped = digits >= (least ? ParseInt(*least).value_or(GroupedDigits) : GroupedDigits);
+    const std::string_view mark = separator ? std::string_view(*separator) : ",";
+    return WithThousands(count, isGrouped ? mark : "");
+}
+
+std::string Localization::WithNumbers(std::string_view text) {
+    std::string written;
+    for (size_t start = text.find(NumberStart); start != std::string_view::npos; start = text.find(NumberStart)) {
+        const size_t digits = start + NumberStart.size();
+        const size_t end = text.find(NumberEnd, digits);
+        std::int64_t count = 0;
+        if (end == std::string_view::npos ||
+            std::from_chars(text.data() + digits, text.data() + end, count).ptr != text.data() + end) {
+            break;
+        }
+        written.append(text.substr(0, start)).append(Number(count));
+        text.remove_prefix(end + NumberEnd.size());
+    }
+    return written.append(text);
 }
 
 std::string Localization::Number(double amount, int decimals, TrailingZeros zeros) {
@@ -128,6 +154,10 @@ const std::string* Localization::Find(const std::string& key) {
     const auto& texts = (*languages)[selectedIndex].texts;
     const auto found = texts.find(key);
     return found == texts.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+std::string NumberText(std::int64_t count) {
+    return fmt::format("{}{}{}", NumberStart, count, NumberEnd);
 }
 
 }  // namespace VeskGame

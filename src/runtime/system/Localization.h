@@ -38,10 +38,13 @@ public:
     std::vector<std::string> KnownLanguages();
 
     /// A count as the selected language writes it, by the texts "NumberGroupSeparator" and "NumberDecimalMark":
-    /// 1,240 in English, 1.240 in German, 1 240 in French with a narrow no-break space.
+    /// 1,240 in English, 1.240 in German, 1 240 in French with a no-break space. A count of fewer digits than
+    /// the text "NumberGroupLeastDigits" says is not grouped: 1240 but 12.400 in Spanish.
     std::string Number(std::int64_t count);
     /// An amount with so many decimals: 2.99 in English, 2,99 in Russian.
     std::string Number(double amount, int decimals, TrailingZeros zeros = TrailingZeros::Kept);
+    /// The text with each count that `NumberText` made written as the selected language writes it.
+    std::string WithNumbers(std::string_view text);
     /// A day as the selected language writes it, by the text "DateFormat": "dd.MM.yyyy" in German, "M/d/yyyy" in
     /// English. A run of y, M or d stands for the year, the month or the day, with zeros in front up to its length,
     /// and one of B for the year of the Buddhist era. It is not broken across lines.
@@ -62,9 +65,8 @@ private:
     bool hasTriedToLoad = false;
 };
 
-/// A count for the screen, as the selected language writes it.
-inline std::string NumberText(std::int64_t count) {
-    return Localization::Current().Number(count);
-}
+/// A count for the screen. It is kept marked in the text, so that a label writes it as the language selected at the
+/// time writes it, and takes the new form at once when another is chosen; `Localization::WithNumbers` reads it.
+std::string NumberText(std::int64_t count);
 
 }  // namespace VeskGame

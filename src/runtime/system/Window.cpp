@@ -140,14 +140,14 @@ void Window::Handle(const SDL_Event& event) {
             isClosing = true;
             break;
         case SDL_WINDOWEVENT:
-            isMinimised = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+            SetMinimised((SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 renderer.ShowAgain();
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
-            isMinimised = event.type == SDL_APP_WILLENTERBACKGROUND;
+            SetMinimised(event.type == SDL_APP_WILLENTERBACKGROUND);
             break;
         case SDL_RENDER_DEVICE_RESET:
             renderer.ForgetTextures();
@@ -182,6 +182,15 @@ void Window::Handle(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void Window::SetMinimised(bool isNowMinimised) {
+    // A window that comes back may hold nothing of what it showed, and not every desktop says so by an exposure:
+    // a composited one gives it new, empty pixels. Without this a still screen would stay black until it changes.
+    if (isMinimised && !isNowMinimised) {
+        renderer.ShowAgain();
+    }
+    isMinimised = isNowMinimised;
 }
 
 void Window::HandleMouseButton(const SDL_MouseButtonEvent& event) {

@@ -37,6 +37,7 @@ private:
     };
 
     void Handle(const SDL_Event& event);
+    void SetMinimised(bool isNowMinimised);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void FitViewport();

@@ -50,7 +50,8 @@ void Label::Fields(FieldList& fields) {
 }
 
 std::string Label::Text() const {
-    return key.empty() ? text : Localization::Current().Get(key);
+    Localization& localization = Localization::Current();
+    return key.empty() ? localization.WithNumbers(text) : localization.Get(key);
 }
 
 void Label::SetText(std::string newText) {

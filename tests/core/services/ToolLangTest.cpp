@@ -1,7 +1,10 @@
+#include "core/account/AccountProxy.h"
+#include "core/app/DataProxyManager.h"
 #include "core/common/DurationTexts.h"
 #include "core/services/ToolLang.h"
 #include "runtime/base/Strings.h"
 #include "runtime/system/Preferences.h"
+#include "runtime/ui/Label.h"
 #include "support/Game.h"
 
 namespace VeskGame {
@@ -38,15 +41,23 @@ TEST_F(Texts, NumbersTakeTheSeparatorsOfTheLanguage) {
     struct Case {
         const char* column;
         const char* count;
+        const char* fourDigits;
+        const char* fiveDigits;
         const char* amount;
     };
     const Case cases[] = {
-        {"EN_US", "-1,234,567", "2.99"},        {"DE", "-1.234.567", "2,99"}, {"FR", "-1\u202F234\u202F567", "2,99"},
-        {"RU", "-1\u00A0234\u00A0567", "2,99"}, {"JP", "-1,234,567", "2.99"},
+        {"ES", "-1.234.567", "1240", "12.400", "2,99"},
+        {"DE", "-1.234.567", "1.240", "12.400", "2,99"},
+        {"FR", "-1\u00A0234\u00A0567", "1\u00A0240", "12\u00A0400", "2,99"},
+        {"RU", "-1\u00A0234\u00A0567", "1\u00A0240", "12\u00A0400", "2,99"},
+        {"JP", "-1,234,567", "1,240", "12,400", "2.99"},
+        {"EN_US", "-1,234,567", "1,240", "12,400", "2.99"},
     };
     for (const Case& language : cases) {
         Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(language.column));
         EXPECT_EQ(ToolLang::GetMsg("{0}", -1234567), language.count) << language.column;
+        EXPECT_EQ(Localization::Current().Number(-1240), std::string("-") + language.fourDigits) << language.column;
+        EXPECT_EQ(Localization::Current().Number(12400), language.fiveDigits) << language.column;
         EXPECT_EQ(Localization::Current().Number(2.989, 2), language.amount) << language.column;
     }
     EXPECT_EQ(Localization::Current().Number(-0.004, 2), "0.00");
@@ -65,6 +76,18 @@ TEST_F(Texts, DaysAreWrittenAsTheLanguageWritesThem) {
         Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(column));
         EXPECT_EQ(ReplaceAll(Localization::Current().Date(2030, 6, 3), WordJoiner, ""), day) << column;
     }
+}
+
+TEST_F(Texts, ACountOnScreenTakesTheFormOfANewLanguageAtOnce) {
+    BootToMenu([] {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 9385; }));
+    });
+    const Label& coins = *Find("Coins/Label").GetComponent<Label>();
+    EXPECT_EQ(coins.Text(), "9,385");
+    Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn("DE"));
+    EXPECT_EQ(coins.Text(), "9.385");
+    Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn("ES"));
+    EXPECT_EQ(coins.Text(), "9385");
 }
 
 TEST_F(Texts, DurationsTakeTheShortestFormAndRentsRoundUp) {

@@ -238,6 +238,16 @@ TEST_F(Shapes, ASpikeHurtsOnceWhenTheWinceIsOverAndStopsNobody) {
     EXPECT_NEAR(victim.Owner().position.y, 1, 0.01);
 }
 
+TEST_F(Shapes, AShapeThatWincesFromASpikeHoldsNoTarget) {
+    const WidgetShapeItem& target = AddShape(Target, {0, 1});
+    AddShape(SpikeBall, {0.9f, 1}, Vec2(0.5f));
+    const WidgetShapeItem& victim = Drop(Box, {0, 1});
+    RunFor(1s);
+    EXPECT_TRUE(Shows(victim, "Normal/Hurt"));
+    EXPECT_FALSE(Shows(target, "Unstretched/Sight/Held") || Shows(victim, "Held"));
+    EXPECT_TRUE(Shows(target, "Unstretched/Sight/Free"));
+}
+
 TEST_F(Shapes, AnEggOfAnySizeSurvivesAShortFallAndBreaksOnceFromALongerOne) {
     Heard<BattleFailTypes> hurts(AppActionId::BATLLE_HURT_CHANGED);
     Drop(Egg, {-4, 0.5f + 0.7f}, Vec2(0.5f));

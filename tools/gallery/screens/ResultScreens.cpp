@@ -31,6 +31,12 @@ GALLERY_SCREEN(WinWithExtraChapters) {
     Win(game, 3);
 }
 
+GALLERY_SCREEN(WinThenQuit) {
+    Win(game, 3);
+    game.PressKey(Key::Back);
+    game.RunFor(0.5s);
+}
+
 GALLERY_SCREEN(CollectStar) {
     LevelPlayer(game).EnterLevel(3);
     LevelPlayer::Battle().CurrStar = 2;
