@@ -138,17 +138,29 @@ bool IsSpaceOrPunctuation(gunichar character) {
     }
 }
 
-constexpr gunichar WordJoiner = 0x2060;
+/// A digit, or a mark that joins digits into one number or day: 1,240 or 31/12/2573.
+bool IsPartOfNumber(gunichar character) {
+    constexpr std::string_view Marks = "/.,:-";
+    return Pango().g_unichar_isdigit(character) ||
+           (character < 0x80 && Marks.find(static_cast<char>(character)) != std::string_view::npos);
+}
+
+/// Between two characters of a number or a day, at least one of them a digit.
+bool IsInsideNumber(gunichar last, gunichar next) {
+    const PangoLibrary& pango = Pango();
+    return IsPartOfNumber(last) && IsPartOfNumber(next) &&
+           (pango.g_unichar_isdigit(last) || pango.g_unichar_isdigit(next));
+}
 
 bool IsOpening(gunichar character) {
     const GUnicodeType type = Pango().g_unichar_type(character);
     return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
 }
 
-/// Takes from Pango the line breaks that a reader would not make: between a number and the word after it ("3 /
-/// stars"), on either side of a word joiner, which not every script's breaker heeds, and where phrases are kept whole,
-/// anywhere but after a space or a mark, or before an opening one. A zero-width space in the text allows a break in
-/// the middle of a phrase.
+/// Takes from Pango the line breaks that a reader would not make: inside a number or a day ("31/ / 12/2573"), which
+/// not every script's breaker keeps whole, between a number and the word after it ("3 / stars"), and where phrases are
+/// kept whole, anywhere but after a space or a mark, or before an opening one. A zero-width space in the text allows a
+/// break in the middle of a phrase.
 void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
     const PangoLibrary& pango = Pango();
     const char* text = pango.pango_layout_get_text(layout);
@@ -173,8 +185,8 @@ void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
         const gunichar next = pango.g_utf8_get_char(at);
         const bool isAfterNumber = last == ' ' && beforeLast && pango.g_unichar_isdigit(beforeLast);
         const bool isInPhrase = keepsPhrases && last && !IsSpaceOrPunctuation(last) && !IsOpening(next);
-        const bool isJoined = last == WordJoiner || next == WordJoiner;
-        if (lastStart && (isAfterNumber || isInPhrase || isJoined)) {
+        const bool isInNumber = last && IsInsideNumber(last, next);
+        if (lastStart && (isAfterNumber || isInNumber || isInPhrase)) {
             runStart = runStart ? runStart : lastStart;
             runEnd = pango.g_utf8_find_next_char(at, nullptr);
         } else {

@@ -108,8 +108,6 @@ std::string Localization::Date(int year, int month, int day) {
         const size_t end = isNumber ? pattern.find_first_not_of(letter, at) : pattern.find_first_of(Letters, at);
         const size_t run = std::min(end, pattern.size()) - at;
         const int value = letter == 'y' ? year : letter == 'B' ? year + BuddhistEra : letter == 'M' ? month : day;
-        // Word joiners keep the day on one line.
-        text += at == 0 ? "" : "\u2060";
         text += isNumber ? fmt::format("{:0{}}", value, run) : std::string(pattern.substr(at, run));
         at += run;
     }

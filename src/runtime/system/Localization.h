@@ -47,7 +47,7 @@ public:
     std::string WithNumbers(std::string_view text);
     /// A day as the selected language writes it, by the text "DateFormat": "dd.MM.yyyy" in German, "M/d/yyyy" in
     /// English. A run of y, M or d stands for the year, the month or the day, with zeros in front up to its length,
-    /// and one of B for the year of the Buddhist era. It is not broken across lines.
+    /// and one of B for the year of the Buddhist era.
     std::string Date(int year, int month, int day);
     /// Selects a language and remembers it. An unknown name keeps the selection. False when there are no texts.
     bool SetLanguage(const std::string& name);

@@ -2,7 +2,6 @@
 #include "core/app/DataProxyManager.h"
 #include "core/common/DurationTexts.h"
 #include "core/services/ToolLang.h"
-#include "runtime/base/Strings.h"
 #include "runtime/system/Preferences.h"
 #include "runtime/ui/Label.h"
 #include "support/Game.h"
@@ -70,11 +69,9 @@ TEST_F(Texts, DaysAreWrittenAsTheLanguageWritesThem) {
                                                          {"TH", "3/6/2573"},
                                                          {"JP", "2030年6月3日"},
                                                          {"KO", "2030년 6월 3일"}};
-    // Joined so that no line breaks inside.
-    constexpr const char* WordJoiner = "\u2060";
     for (const auto& [column, day] : cases) {
         Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(column));
-        EXPECT_EQ(ReplaceAll(Localization::Current().Date(2030, 6, 3), WordJoiner, ""), day) << column;
+        EXPECT_EQ(Localization::Current().Date(2030, 6, 3), day) << column;
     }
 }
 

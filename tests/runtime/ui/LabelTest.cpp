@@ -46,8 +46,9 @@ TEST_F(Labels, ATextWrapsThenShrinksThenIsCutShortAndAlwaysStaysInItsBox) {
     EXPECT_TRUE(layOut("1\n2\n3\n4\n5\n6\n7\n8\n9").Overflows());
 }
 
-TEST_F(Labels, ALineBreaksNeitherAfterANumberNorInsideAPhraseOfJapanese) {
-    Provide({{"Français", {{"LanguageTag", "fr"}}}, {"日本語", {{"LanguageTag", "ja"}}}});
+TEST_F(Labels, ALineBreaksNeitherAfterNorInsideANumberNorInsideAPhraseOfJapanese) {
+    Provide(
+        {{"Français", {{"LanguageTag", "fr"}}}, {"日本語", {{"LanguageTag", "ja"}}}, {"ไทย", {{"LanguageTag", "th"}}}});
     const auto linesAt = [&](int width, const std::string& text) {
         Label& label = Add(fmt::format("{{size: [{}, 600], Label: {{style: body, size: 44}}}}", width));
         label.SetText(text);
@@ -58,6 +59,12 @@ TEST_F(Labels, ALineBreaksNeitherAfterANumberNorInsideAPhraseOfJapanese) {
         Localization::Current().SetLanguage("Français");
         for (const std::string& line : linesAt(width, "Gagner 3 étoiles ou 12 pièces")) {
             EXPECT_FALSE(std::isdigit(Trim(line).back())) << width << ": " << line;
+        }
+        Localization::Current().SetLanguage("ไทย");
+        for (const std::string& line : linesAt(width, "กู้คืนจากสำเนาวันที่ 31/12/2573 ความคืบหน้าหลังจากวันนั้นอาจหายไป")) {
+            EXPECT_TRUE(line.find_first_of("0123456789") == std::string::npos ||
+                        line.find("31/12/2573") != std::string::npos)
+                << width << ": " << line;
         }
         Localization::Current().SetLanguage("日本語");
         const auto lines = linesAt(width, "大丈夫！モンスターを" + zeroWidthSpace + "積もう。");
