@@ -63,7 +63,8 @@ TEST_F(Saves, ADeletedSingleRowIsMadeAgainWithoutGiftsAndToldAsMended) {
     EditBetweenStarts({"DELETE FROM ClientRWTableAccount", "DELETE FROM ClientRWTableRebate",
                        "DELETE FROM ClientRWTableDailyBonus", "DELETE FROM ClientRWTableOnlineBonus"});
     ASSERT_TRUE(IsNoticeShown());
-    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Mended"));
+    // No file was set aside, and what the rows held is gone.
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_PartMissing"));
     const auto account = SaveDB().Table<ClientRWTableAccount>().First();
     ASSERT_TRUE(account);
     EXPECT_EQ(std::tuple(account->Coin, account->Hint, account->GoldHint), std::tuple(0, 0, 0));
@@ -71,7 +72,10 @@ TEST_F(Saves, ADeletedSingleRowIsMadeAgainWithoutGiftsAndToldAsMended) {
     EXPECT_EQ(SaveDB().Table<ClientRWTableRebate>().Count(), 1);
     EXPECT_EQ(CountInLog("未找到账号信息错误"), 0);
     // Today's claims stay made: both cycles begin again tomorrow.
-    EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+    const ClientRWTableDailyBonus dailyBonus = GetProxy<DailyBonusProxy>()->GetArchive();
+    EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(dailyBonus));
+    // No day of the cycle was claimed, so an ad has none to claim again.
+    EXPECT_FALSE(dailyBonus.IsDrawAdsEnable());
     EXPECT_FALSE(GetProxy<OnlineBonusProxy>()->GetTodayBonus());
     Tap("Dialog_Confirm/Ok");
     Restart();

@@ -195,7 +195,7 @@ void DBManager::OpenAll() {
         }
     }
     if (isAnyRowRestored && !damageNotice) {
-        damageNotice = "LANG_Data_Mended";
+        damageNotice = "LANG_Data_PartMissing";
     }
     copyMade = mended.copyMade;
 }

@@ -170,7 +170,7 @@ TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
     Start();
     EXPECT_EQ(Coins(), 80);
     EXPECT_EQ(Save().Table<ClientRWTableDBInfo>().First()->IsUpgradeDone, 1);
-    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Mended");
+    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_PartMissing");
     Start(true);
     EXPECT_EQ(Coins(), 5);
 }

@@ -19,7 +19,8 @@ struct ClientRWTableDailyBonus {
     static ClientRWTableDailyBonus CreateFirstDay() { return {.Id = "1000"}; }
 
     void ResetDay() { *this = CreateFirstDay(); }
-    bool IsDrawAdsEnable() const { return AdsDay == 0 || Day != AdsDay; }
+    /// The ad claim of the last day claimed is still open. Before the first day of a cycle there is none to claim.
+    bool IsDrawAdsEnable() const { return Day != 0 && (AdsDay == 0 || Day != AdsDay); }
 
     void DrawDay(int day, const std::string& drawTime) {
         Day = day;

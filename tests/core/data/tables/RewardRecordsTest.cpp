@@ -30,6 +30,9 @@ TEST(RewardRecords, AnOnlineDayHasSixStepsAndANewDayKeepsOnlyTheTotalTime) {
 
 TEST(RewardRecords, EachSignInDayCanBeClaimedThroughAnAdOnce) {
     auto bonus = ClientRWTableDailyBonus::CreateFirstDay();
+    // Before the first day of a cycle no day was claimed for an ad to claim again; the open draw offers the ad then.
+    EXPECT_FALSE(bonus.IsDrawAdsEnable());
+    bonus.DrawDay(1, "2024-03-01");
     EXPECT_TRUE(bonus.IsDrawAdsEnable());
     bonus.DrawAdsDay(1, "2024-03-01");
     EXPECT_FALSE(bonus.IsDrawAdsEnable());
