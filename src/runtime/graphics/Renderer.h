@@ -28,6 +28,9 @@ public:
     void ForgetTextures();
     /// For when the window lost what it showed, which an unchanged frame would not draw again.
     void ShowAgain() { isShowingAgain = true; }
+    /// For when the drawing targets lost what they held, as some drivers say after a restore or a resize: the kept
+    /// frame would show black where nothing changed, so the next is drawn whole.
+    void ForgetFrame() { shownFrame.reset(); }
 
 private:
     struct Upload {

@@ -149,6 +149,9 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND:
             SetMinimised(event.type == SDL_APP_WILLENTERBACKGROUND);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            renderer.ForgetFrame();
+            break;
         case SDL_RENDER_DEVICE_RESET:
             renderer.ForgetTextures();
             break;
