@@ -84,6 +84,14 @@ protected:
         }
     }
 
+    void RemoveCopies() {
+        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (file.filename().string().find(".copy-") != std::string::npos) {
+                std::filesystem::remove(file);
+            }
+        }
+    }
+
     void EnterDanger() { ASSERT_TRUE(Files::Write(dataFolder.path / DangerMark, "")); }
 
     /// Whether `prepare` damages the save, which is then set aside.
@@ -166,6 +174,7 @@ TEST_F(Killed, InMendingADamagedSaveAllThatCanBeReadStillArrives) {
     const auto damage = [this] {
         StartWith(42);
         Quit();
+        RemoveCopies();
         const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
         ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
     };
@@ -173,6 +182,27 @@ TEST_F(Killed, InMendingADamagedSaveAllThatCanBeReadStillArrives) {
         EnterDanger();
         Boot();
         EXPECT_EQ(Account().Coin, 42);
+    };
+    isSaveDamaged = true;
+    KillRepeatedly(damage, start, start);
+}
+
+TEST_F(Killed, InPuttingBothSavesBackFromTheirCopiesOneMomentArrives) {
+    const auto damage = [this] {
+        StartWith(42);
+        PassLevels({3, 3});
+        // The next start copies the saves as they are now; the later play is in the saves alone.
+        Restart();
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 7; }));
+        PassLevels({3, 3, 3, 3});
+        Quit();
+        const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+    };
+    const auto start = [this] {
+        EnterDanger();
+        Boot();
+        EXPECT_EQ(std::pair(Account().Coin, Battle().GetWinStar()), std::pair(42, 6));
     };
     isSaveDamaged = true;
     KillRepeatedly(damage, start, start);

@@ -1,17 +1,21 @@
+#include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/data/tables/ClientRWTableAccount.h"
+#include "core/data/tables/ClientRWTableGate.h"
 #include "core/data/tables/ClientRWTableRebate.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
+#include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
 #include "economy/rewards/online/OnlineBonusProxy.h"
 #include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 #include "support/DamagedPage.h"
 #include "support/Game.h"
+#include "support/Level.h"
 #include "support/Progress.h"
 
 namespace VeskGame {
@@ -102,17 +106,17 @@ TEST_F(Saves, ADamagedAccountIsToldInTheFirstLevel) {
 }
 
 TEST_F(Saves, ADamagedPageComesBackFromTheCopyOfTheDayItNamesOnce) {
-    // The copy is made when the menu is first reached; the rest of the day's play is in the save alone.
-    BootToMenu();
-    RunFor(1s);
-    auto account = *SaveDB().Table<ClientRWTableAccount>().First();
-    account.Coin = 42;
-    ASSERT_TRUE(SaveDB().Update(account));
+    // The copies are made as a start opens the saves whole; the rest of the day's play is in the saves alone.
+    BootToMenu([] {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 42; }));
+    });
+    Restart();
+    MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 7; }));
     Quit();
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
     const std::string damaged = WithPageDamaged(save, "ClientRWTableDailyMission");
 
-    // A copy serves one mending; the next finds none.
+    // A set of copies serves one mending; the next finds none, and keeps what the damaged file gives.
     for (const bool isFromCopy : {true, false}) {
         SCOPED_TRACE(isFromCopy);
         ASSERT_TRUE(Files::Write(save, damaged));
@@ -121,7 +125,131 @@ TEST_F(Saves, ADamagedPageComesBackFromTheCopyOfTheDayItNamesOnce) {
         EXPECT_EQ(ConfirmText(), isFromCopy
                                      ? ToolLang::GetMsg("LANG_Data_FromCopy", Localization::Current().Date(2030, 6, 12))
                                      : ToolLang::GetMsg("LANG_Data_SetAside"));
-        EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, 42);
+        EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, isFromCopy ? 42 : 7);
+        Quit();
+    }
+}
+
+/// What the player holds of what a day's play spends and claims, in both saves.
+struct Holding {
+    int coins = 0;
+    bool hasSkin = false;
+    int stars = 0;
+
+    bool operator==(const Holding&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holding& held) {
+        return out << held.coins << " coins, skin " << held.hasSkin << ", " << held.stars << " stars";
+    }
+};
+
+/// A day of play after the copies of the start: a claim, a purchase and a skip, which the mend of any one damaged
+/// page or file must neither pay back nor pay again.
+class OneMoment : public Level {
+protected:
+    static constexpr const char* Skin = "40200002";
+
+    void PlayADayAfterTheCopy() {
+        BootToMenu([] { SetCoins(1000); });
+        Quit();
+        now += 24h;
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+        before = Held();
+        ASSERT_TRUE(IsClaimOpen());
+        Tap("Dialog_DailyBonus/Buttons/Claim");
+        RunFor(1s);
+        for (const char* close : {"Dialog_Confirm/Ok", "Dialog_DailyBonus/Close"}) {
+            if (IsShown(close)) {
+                Tap(close);
+            }
+        }
+        Tap("Skins");
+        Tap(fmt::format("202_{}/Buy", Skin));
+        EnterLevel(2);
+        Tap("Hint/Button");
+        RunFor(0.5s);
+        Tap("Skip");
+        RunFor(1s);
+        after = Held();
+        ASSERT_FALSE(IsClaimOpen());
+        ASSERT_LT(after.coins, before.coins);
+        ASSERT_TRUE(after.hasSkin && !before.hasSkin && after.stars > before.stars);
+        Quit();
+    }
+
+    /// Each save, with each of its pages damaged in turn, cut to half and emptied.
+    std::vector<std::pair<Path, std::string>> Damages() const {
+        std::vector<std::pair<Path, std::string>> damages;
+        for (const std::string_view name : {DatabaseNames::Save, DatabaseNames::Progress}) {
+            const Path save = dataFolder.path / (std::string(name) + ".db");
+            const std::string sound = *Files::Read(save);
+            for (std::string& damaged : WithEachPageDamaged(save)) {
+                damages.emplace_back(save, std::move(damaged));
+            }
+            damages.emplace_back(save, sound.substr(0, sound.size() / 2));
+            damages.emplace_back(save, "");
+        }
+        return damages;
+    }
+
+    static Holding Held() {
+        using Gate = ClientRWTableGate;
+        return {GetProxy<AccountProxy>()->Account().value().Coin, GetProxy<WareHouseProxy>()->GetSkin(Skin).has_value(),
+                ProgressDB().Table<Gate>().Total(&Gate::Star)};
+    }
+
+    static bool IsClaimOpen() { return DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()); }
+
+    static void SetCoins(int coins) {
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([coins](ClientRWTableAccount& row) { row.Coin = coins; }));
+    }
+
+    /// Puts the data folder back as it was, but for the damaged save.
+    void Damage(const TemporaryFolder& kept, const Path& save, const std::string& bytes) {
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::copy(kept.path, dataFolder.path, std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(Files::Write(save, bytes));
+    }
+
+    void Keep(const TemporaryFolder& kept) {
+        std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
+    }
+
+    Holding before;
+    Holding after;
+};
+
+TEST_F(OneMoment, AnyDamagedPageGivesBackTheStartOrTheEndOfTheDayWhole) {
+    PlayADayAfterTheCopy();
+    const TemporaryFolder kept;
+    Keep(kept);
+    for (const auto& [save, bytes] : Damages()) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", save.filename().string(), bytes.size()));
+        Damage(kept, save, bytes);
+        Boot();
+        const Holding held = Held();
+        EXPECT_TRUE(held == before || held == after) << held;
+        EXPECT_FALSE(IsClaimOpen());
+        Quit();
+    }
+}
+
+TEST_F(OneMoment, WithoutTheCopiesADamagedPageGivesNothingBack) {
+    PlayADayAfterTheCopy();
+    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+        if (file.filename().string().find(".copy-") != std::string::npos) {
+            std::filesystem::remove(file);
+        }
+    }
+    const TemporaryFolder kept;
+    Keep(kept);
+    for (const auto& [save, bytes] : Damages()) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", save.filename().string(), bytes.size()));
+        Damage(kept, save, bytes);
+        Boot();
+        const Holding held = Held();
+        EXPECT_LE(held.coins, after.coins) << held;
+        EXPECT_LE(held.stars, after.stars) << held;
+        EXPECT_FALSE(IsClaimOpen());
         Quit();
     }
 }

@@ -41,9 +41,6 @@ void SaveNotices::OnTick() {
         !isStartOver && (IsPanelOpening(PanelId::Window_Battle) || IsPanelOpening(PanelId::Dialog_Subscription1) ||
                          IsPanelOpening(PanelId::Dialog_Subscription2));
     const bool isAtRest = (isAtMenu || isAtWin || isAtFirstScreen) && !IsPanelOpening(PanelId::Dialog_Confirm);
-    if (isAtRest) {
-        databases.KeepCopies();
-    }
     if (isAtRest && !isRefusalTold && (SaveDB().WasEverRefused() || ProgressDB().WasEverRefused())) {
         isRefusalTold = true;
         ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"));

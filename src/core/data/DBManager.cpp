@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/common/GameTime.h"
 #include "core/common/GlobalVariables.h"
+#include "core/data/MendedRows.h"
+#include "core/data/SaveMend.h"
 #include "core/data/Schema.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -38,22 +39,16 @@ double Weigh(Sql::Connection& conn, const Path& file, double (*score)(const Sql:
     }
 }
 
-/// Of the save's second copy and its newest older files, the one with the highest score above 0; a tie goes to the
-/// newer. The copy, being older than the save, counts only when it scores above the save itself: it brings back
-/// progress that the save lost, never a state from before something was spent.
+/// Of the save's newest older files, the one with the highest score above that of the save itself; a tie goes to the
+/// newer. It brings back progress that the save lost, never a state from before something was spent. A save set
+/// aside as damaged gave all that it could to the mend, and its copies went back whole or not at all: a table of
+/// either over the present save would put two moments side by side.
 template <class Record>
 Choice ChooseOlderSave(const DataService& save, double (*score)(const Sql::Query<Record>&)) {
     Choice choice;
-    double bestScore = 0;
-    if (const auto copy = Files::Exists(save.CopyPath()) ? DBManager::ConnDBByFile(save.CopyPath()) : nullptr) {
-        const double copyScore = Weigh(*copy, save.CopyPath(), score);
-        if (copyScore > Weigh(*save.Conn, save.DBPath(), score)) {
-            choice = {save.CopyPath(), true};
-            bestScore = copyScore;
-        }
-    }
+    double bestScore = Weigh(*save.Conn, save.DBPath(), score);
     for (const Path& file : DataService::QueryDBFilesOldThen(Files::DataFolder(), save.DBName, RepairCandidates)) {
-        const auto conn = DBManager::ConnDBByFile(file);
+        const auto conn = DataService::IsSetAside(file) ? nullptr : DBManager::ConnDBByFile(file);
         if (!conn) {
             continue;
         }
@@ -64,59 +59,6 @@ Choice ChooseOlderSave(const DataService& save, double (*score)(const Sql::Query
         }
     }
     return choice;
-}
-
-/// Each of these is kept as a single row, which every template holds.
-using SingleRows = Sql::Records<ClientRWTableAccount, ClientRWTableBuildRoom, ClientRWTableDailyBonus,
-                                ClientRWTableDBInfo, ClientRWTableOnlineBonus, ClientRWTableRebate>;
-
-/// A row made again gives the player nothing that deleting it could be played for: not the balances that a new player
-/// starts with, nor a second takeover of an older save, which would put its rows over newer ones.
-void Withhold(ClientRWTableAccount& account) {
-    account.Coin = 0;
-    account.Star = 0;
-    account.Hint = 0;
-    account.GoldHint = 0;
-}
-
-void Withhold(ClientRWTableDBInfo& marker) {
-    marker.IsUpgradeDone = 1;
-}
-
-/// The cycles begin again tomorrow, so that today's rewards are not claimed twice.
-void Withhold(ClientRWTableDailyBonus& bonus) {
-    bonus.DrawTime = DateTimeStr();
-}
-
-void Withhold(ClientRWTableOnlineBonus& bonus) {
-    bonus.StartDate = DateTimeStr();
-}
-
-void Withhold(auto&) {}
-
-/// Makes each single row that the save lacks again from the template's; answers whether any was.
-bool RestoreSingleRows(const DataService& save) {
-    // The template is opened only for a row that is missing, since its key costs time at each start.
-    std::unique_ptr<Sql::Connection> shipped;
-    bool isAnyRestored = false;
-    SingleRows::ForEach([&]<class Record>(Record) {
-        if (!DataService::IsTableExist(*save.Conn, Sql::TableName<Record>()) ||
-            save.Conn->Table<Record>().Count() > 0) {
-            return;
-        }
-        if (!shipped && (shipped = DataService::ConnDB(save.TemplateFolder / save.DBName, Sql::OpenFlags::ReadOnly))) {
-            DataService::TryKey(shipped.get(), GlobalVariables::KeyDB);
-        }
-        auto row = shipped ? shipped->Table<Record>().First() : std::nullopt;
-        if (!row) {
-            return;
-        }
-        Withhold(*row);
-        Log::Warning("{} has no row, and is given the template's again", Sql::TableName<Record>());
-        // A row that cannot be written now is still missing at the next start, and made again then.
-        isAnyRestored = save.Conn->Insert(*row) || isAnyRestored;
-    });
-    return isAnyRestored;
 }
 
 double SecondsPlayed(const Sql::Query<ClientRWTableOnlineBonus>& rows) {
@@ -167,45 +109,48 @@ void DBManager::OpenAll() {
     ClientRWDB.IsUpgradeDone = IsUpgradeDoneClientRWDB;
     ClientRWDB.OnUpgrade = OnUpgradeClientRWDB;
     ClientRWDB.OnUpgradeDone = OnUpgradeClientRWDBDone;
-    ClientRWDB.Init();
 
     ClientGateRWDB.RequiredTables = Schema::ProgressTables::TableNames();
     ClientGateRWDB.TakeOverTables = MergeGateRWDB;
     ClientGateRWDB.IsUpgradeDone = IsUpgradeDoneClientRWDB;
     ClientGateRWDB.OnUpgrade = OnUpgradeClientGateRWDB;
     ClientGateRWDB.OnUpgradeDone = [this](DataService& ds) { OnUpgradeClientGateRWDBDone(ds); };
-    ClientGateRWDB.Init();
+
+    ClientRWDB.MarkUpgraded = OnUpgradeClientRWDBDone;
+    ClientGateRWDB.MarkUpgraded = OnUpgradeClientRWDBDone;
+    const std::vector<DataService*> saves = {&ClientRWDB, &ClientGateRWDB};
+    const SavesOpened opened = OpenSaves(saves, Copies());
 
     for (DataService* shipped : {&ClientRODB, &ClientGateRODB}) {
         shipped->OpenFlag = Sql::OpenFlags::ReadOnly;
         shipped->Init();
     }
-    damageNotice.reset();
-    areCopiesKept = false;
-    TakeOver mended;
-    bool isAnyRowRestored = false;
-    for (const DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
-        isAnyRowRestored = RestoreSingleRows(*save) || isAnyRowRestored;
-        if (!save->SetAsidePath().empty()) {
-            mended += save->Mended();
-            damageNotice = mended.copyMade           ? "LANG_Data_FromCopy"
-                           : mended.isFileUnreadable ? "LANG_Data_Unreadable"
-                           : mended.IsWhole()        ? "LANG_Data_Mended"
-                                                     : "LANG_Data_SetAside";
-        }
+    bool isAnyRowRemade = false;
+    for (const DataService* save : saves) {
+        isAnyRowRemade = MendedRows::RemakeMissing(*save, *ClientRODB.Conn) || isAnyRowRemade;
     }
-    if (isAnyRowRestored && !damageNotice) {
+    const std::vector<const DataService*> mended(saves.begin(), saves.end());
+    damageNotice = opened.Notice(mended);
+    if (isAnyRowRemade && !damageNotice) {
         damageNotice = "LANG_Data_PartMissing";
     }
-    copyMade = mended.copyMade;
+    copyMade = opened.copyMade;
+    if (isAnyRowRemade || opened.IsAnyRowTakenElsewhere(mended)) {
+        MendedRows::CountTodaysClaimsAsMade(*ClientRWDB.Conn, *ClientRODB.Conn);
+    }
+    // A start that mended nothing is one real moment of both saves.
+    if (opened.isWhole && !isAnyRowRemade) {
+        static_cast<void>(KeepCopies());
+    }
 }
 
-void DBManager::KeepCopies() {
-    if (!std::exchange(areCopiesKept, true)) {
-        for (DataService* save : {&ClientRWDB, &ClientGateRWDB}) {
-            save->KeepCopy();
-        }
-    }
+SaveCopies DBManager::Copies() const {
+    return SaveCopies(
+        {DataService::GetLocalDBPath(ClientRWDB.DBName), DataService::GetLocalDBPath(ClientGateRWDB.DBName)});
+}
+
+bool DBManager::KeepCopies() {
+    return Copies().Keep({ClientRWDB.Conn.get(), ClientGateRWDB.Conn.get()});
 }
 
 std::optional<std::string> DBManager::TakeDamagedSaveNotice() {
@@ -244,7 +189,7 @@ DBManager::Repair DBManager::RepairFrom(const std::optional<Path>& file, DataSer
     }
     TakeOver takeOver;
     const bool isKept = save.Conn->Transaction([&] {
-        takeOver = merge(*older, *save.Conn, nullptr);
+        takeOver = merge(*older, *save.Conn);
         return MarkUpgraded(*save.Conn);
     });
     return {file, isKept && takeOver.failed.empty(), takeOver.failed};
@@ -257,22 +202,14 @@ std::unique_ptr<Sql::Connection> DBManager::ConnDBByFile(const Path& file) {
     return DataService::ConnOldDB(file, Sql::OpenFlags::ReadOnly);
 }
 
-TakeOver DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
-                              const DataService::TableFilter& isWanted) {
+TakeOver DBManager::MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
     TakeOver takeOver;
-    TakenOverTables::ForEach([&]<class Record>(Record) {
-        if (!isWanted || isWanted(Sql::TableName<Record>())) {
-            takeOver += DataService::MergeTable<Record>(oldConn, newConn);
-        }
-    });
+    TakenOverTables::ForEach(
+        [&]<class Record>(Record) { takeOver += DataService::MergeTable<Record>(oldConn, newConn); });
     return takeOver;
 }
 
-TakeOver DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
-                                  const DataService::TableFilter& isWanted) {
-    if (isWanted && !isWanted(Sql::TableName<ClientRWTableGate>())) {
-        return {};
-    }
+TakeOver DBManager::MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn) {
     return DataService::MergeTable<ClientRWTableGate>(oldConn, newConn);
 }
 

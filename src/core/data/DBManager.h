@@ -9,6 +9,7 @@
 #include "core/app/ToolSingleton.h"
 #include "core/data/DataService.h"
 #include "core/data/EditorDataService.h"
+#include "core/data/SaveCopies.h"
 
 namespace VeskGame {
 
@@ -40,12 +41,13 @@ public:
     /// The text that tells the player that a damaged save was set aside and mended, and whether all of it was kept;
     /// given the first time it is asked, so that the player is told once.
     std::optional<std::string> TakeDamagedSaveNotice();
-    /// When the second copy was made from which some of that save came back, in seconds since 1970; the text of
-    /// the notice then names its day.
+    /// When the set of copies was made from which both saves came back, in seconds since 1970; the text of the
+    /// notice then names its day.
     std::optional<std::int64_t> DamagedSaveCopyMade() const { return copyMade; }
-    /// Makes the second copy of each save that opened whole in this start, once in the run; a game ended meanwhile
-    /// leaves the copies before.
-    void KeepCopies();
+    /// The second copy of both saves, which a start that opens them whole makes anew.
+    SaveCopies Copies() const;
+    /// Makes a new set of copies of both saves now. False, and logged, when none could be made; the set before stays.
+    bool KeepCopies();
 
     /// Merges the best of the older saves over the present ones, each whether or not the other could be repaired.
     /// False when that could not be written.
@@ -57,10 +59,8 @@ public:
     /// opened for what can still be read of it.
     static std::unique_ptr<Sql::Connection> ConnDBByFile(const Path& file);
     /// Each table is taken over on its own: one that fails does not keep the next from being tried.
-    static TakeOver MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
-                              const DataService::TableFilter& isWanted = nullptr);
-    static TakeOver MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn,
-                                  const DataService::TableFilter& isWanted = nullptr);
+    static TakeOver MergeRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
+    static TakeOver MergeGateRWDB(Sql::Connection& oldConn, Sql::Connection& newConn);
     static std::vector<CSRWTableName> QueryAllTables(Sql::Connection& conn);
 
     /// The general save, the level progress, the configuration and the levels.
@@ -72,8 +72,7 @@ public:
     EditorDataService ClientGatEditorDB;
 
 private:
-    using MergeTables = TakeOver (*)(Sql::Connection& oldConn, Sql::Connection& newConn,
-                                     const DataService::TableFilter& isWanted);
+    using MergeTables = TakeOver (*)(Sql::Connection& oldConn, Sql::Connection& newConn);
 
     static bool IsUpgradeDoneClientRWDB(DataService& ds);
     static void OnUpgradeClientRWDB(DataService& ds);
@@ -86,7 +85,6 @@ private:
 
     std::optional<std::string> damageNotice;
     std::optional<std::int64_t> copyMade;
-    bool areCopiesKept = false;
 };
 
 /// The connections of the running game.

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "core/common/GlobalVariables.h"
-#include "runtime/base/Clock.h"
+#include "core/data/SaveCopies.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/SharedLibrary.h"
@@ -41,11 +41,6 @@ Path MendingOf(const Path& database) {
     return database.string() + ".mending";
 }
 
-/// Where the second copy of a save is written, until it is whole.
-Path NewCopyOf(const Path& database) {
-    return database.string() + ".copy-new";
-}
-
 /// Whether anything stands at the path, a link that leads nowhere too.
 bool IsAnythingAt(const Path& path) {
     std::error_code ignored;
@@ -55,12 +50,6 @@ bool IsAnythingAt(const Path& path) {
 bool IsSomethingButAFile(const Path& path) {
     std::error_code ignored;
     return IsAnythingAt(path) && !std::filesystem::is_regular_file(path, ignored);
-}
-
-void RemoveQuietly(const Path& database) {
-    std::error_code ignored;
-    std::filesystem::remove(JournalOf(database), ignored);
-    std::filesystem::remove(database, ignored);
 }
 
 /// The cryptography library, opened at the first digest; the database library loads it too.
@@ -96,31 +85,42 @@ void DataService::Init() {
         return;
     }
     Log::Info("初始化数据库 {}", DBName);
-    mDBPath = GetLocalDBPath(DBName);
-    if (IsSomethingButAFile(mDBPath)) {
-        SetAside();
-    }
+    Locate();
     if (IsReadOnly()) {
         Open();
-    } else {
-        OpenSave();
+    } else if (!OpenSave()) {
+        PutMendingInPlace();
     }
     Log::Info("数据库初始化完成 {}", DBName);
 }
 
-void DataService::OpenSave() {
+void DataService::Locate() {
+    mDBPath = GetLocalDBPath(DBName);
+    if (IsSomethingButAFile(mDBPath)) {
+        SetAside();
+    }
+}
+
+bool DataService::OpenSave() {
+    if (mDBPath.empty()) {
+        Locate();
+    }
     if (setAsidePath.empty()) {
         Open();
         if (IsSaveSound()) {
-            isOpenedWhole = true;
             UpgradeDB(DBName);
-            return;
+            return true;
         }
         SetAside();
     }
+    BuildMending();
+    return false;
+}
+
+void DataService::BuildMending() {
     // The save is mended beside the damaged one, which keeps its place until the mended one takes it: a game ended
     // meanwhile mends it again at its next start. A save that cannot be mended now is put back, to be mended later.
-    const Path mending = MendingOf(mDBPath);
+    const Path mending = MendingPath();
     try {
         RemoveWithJournal(mending);
         OpenAt(mending);
@@ -128,17 +128,6 @@ void DataService::OpenSave() {
             throw FatalError(fmt::format("The game's file Data/{} is damaged. Please install the game again.", DBName));
         }
         Mend();
-        Conn.reset();
-        std::error_code error;
-        std::filesystem::rename(mending, mDBPath, error);
-        if (error) {
-            throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.message()));
-        }
-        // A copy serves one mending: a save damaged again, before a start that opens it whole has made the next
-        // copy, does not bring back once more what was spent since this one.
-        if (mended.copyMade) {
-            RemoveQuietly(CopyPath());
-        }
     } catch (const FatalError&) {
         PutBack();
         throw;
@@ -146,7 +135,41 @@ void DataService::OpenSave() {
         PutBack();
         throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.what()));
     }
+}
+
+void DataService::MendFromCopy(const Path& copy) {
+    Conn.reset();
+    const Path mending = MendingPath();
+    try {
+        RemoveWithJournal(mending);
+        std::filesystem::copy_file(copy, mending);
+        Connect(mending);
+        Conn->RunOnce(fmt::format("DROP TABLE IF EXISTS [{}]", SaveCopies::MarkTable));
+        if (!IsSaveSound()) {
+            throw FatalError(fmt::format("Cannot mend the save {} from its copy {}.", mDBPath.string(), copy.string()));
+        }
+        Conn.reset();
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.code().message()));
+    } catch (const Sql::Error& error) {
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.what()));
+    }
+    mended = {};
+}
+
+void DataService::PutMendingInPlace() {
+    Conn.reset();
+    std::error_code error;
+    std::filesystem::rename(MendingPath(), mDBPath, error);
+    if (error) {
+        PutBack();
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.message()));
+    }
     Connect(mDBPath);
+}
+
+Path DataService::MendingPath() const {
+    return MendingOf(mDBPath);
 }
 
 void DataService::RemoveWithJournal(const Path& database) {
@@ -256,6 +279,9 @@ void DataService::PutBack() {
     std::error_code error;
     std::filesystem::remove(JournalOf(MendingOf(mDBPath)), error);
     std::filesystem::remove(MendingOf(mDBPath), error);
+    if (setAsidePath.empty()) {
+        return;
+    }
     if (std::filesystem::equivalent(mDBPath, setAsidePath, error)) {
         std::filesystem::remove(setAsidePath, error);
     } else {
@@ -272,78 +298,21 @@ void DataService::PutBack() {
 }
 
 void DataService::Mend() {
-    UpgradeDB(DBName);
+    if (MarkUpgraded) {
+        MarkUpgraded(*this);
+    }
     const auto damaged = ConnDamagedDB(setAsidePath);
     if (damaged) {
-        mended = TakeOverTables(*damaged, *Conn, nullptr);
+        mended = TakeOverTables(*damaged, *Conn);
         // A table that the damaged save lacks was lost with it.
         std::ranges::move(mended.absent, std::back_inserter(mended.unread));
         mended.absent.clear();
     } else {
         mended.isFileUnreadable = true;
     }
-    if (mended.isFileUnreadable || !mended.unread.empty()) {
-        TakeLostTablesFromCopy(damaged.get());
-    }
     if (Conn->WasEverRefused()) {
         throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), Conn->LastFailure()));
     }
-}
-
-void DataService::TakeLostTablesFromCopy(Sql::Connection* damaged) {
-    std::error_code error;
-    const auto made = std::filesystem::last_write_time(CopyPath(), error);
-    const auto copy = error ? nullptr : ConnOldDB(CopyPath(), Sql::OpenFlags::ReadOnly);
-    if (!copy) {
-        return;
-    }
-    // The copy is older than the damaged file, so it gives only the tables that the damaged file could not give
-    // whole; the rows of those that can still be read from the damaged file are then put back over it.
-    const std::vector<std::string_view> lost = mended.unread;
-    const bool isAllLost = mended.isFileUnreadable;
-    const TableFilter isLost = [&](std::string_view table) {
-        return isAllLost || std::ranges::find(lost, table) != lost.end();
-    };
-    const TakeOver fromCopy = TakeOverTables(*copy, *Conn, isLost);
-    // What neither gives is lost; what could not be written stays so.
-    TakeOver left{.unread = fromCopy.absent, .failed = mended.failed};
-    left += TakeOver{.unread = fromCopy.unread, .failed = fromCopy.failed};
-    if (damaged) {
-        left += TakeOver{.failed = TakeOverTables(*damaged, *Conn, isLost).failed};
-    }
-    mended = std::move(left);
-    mended.copyMade =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(made).time_since_epoch())
-            .count();
-    Log::Warning("{} takes {} from its copy", mDBPath.string(),
-                 isAllLost ? "all" : fmt::format("{}", fmt::join(lost, ", ")));
-}
-
-Path DataService::CopyPath() const {
-    return mDBPath.string() + ".copy";
-}
-
-bool DataService::KeepCopy() {
-    if (!isOpenedWhole || !Conn) {
-        return false;
-    }
-    const Path newCopy = NewCopyOf(mDBPath);
-    RemoveQuietly(newCopy);
-    std::error_code error;
-    if (Conn->BackUpTo(newCopy, GlobalVariables::KeyDB)) {
-        // The copy's date is that of the game's clock, by which the player knows the day.
-        std::filesystem::last_write_time(newCopy, std::chrono::file_clock::from_sys(Clock::Now()), error);
-        if (!error) {
-            std::filesystem::rename(newCopy, CopyPath(), error);
-        }
-        if (!error) {
-            Log::Info("kept a copy of {}", DBName);
-            return true;
-        }
-        Log::Warning("cannot keep the copy of {}: {}", mDBPath.string(), error.message());
-    }
-    RemoveQuietly(newCopy);
-    return false;
 }
 
 void DataService::UpgradeDB(const std::string& dbName) {
@@ -387,9 +356,6 @@ TakeOver DataService::Merge(Sql::Connection& oldConn, Sql::Connection& newConn, 
 
 TakeOver& TakeOver::operator+=(const TakeOver& other) {
     isFileUnreadable = isFileUnreadable || other.isFileUnreadable;
-    if (other.copyMade && (!copyMade || *other.copyMade < *copyMade)) {
-        copyMade = other.copyMade;
-    }
     for (const auto& [list, more] :
          {std::pair(&absent, &other.absent), {&unread, &other.unread}, {&failed, &other.failed}}) {
         list->insert(list->end(), more->begin(), more->end());

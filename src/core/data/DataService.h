@@ -24,10 +24,6 @@ struct TakeOver {
     std::vector<std::string_view> unread;
     /// Tables that could not be written; the new save holds them as it did.
     std::vector<std::string_view> failed;
-    /// When the second copy was made from which the tables came that the damaged file could not give, in seconds
-    /// since 1970; the earliest, of both saves.
-    std::optional<std::int64_t> copyMade;
-
     bool IsWhole() const { return !isFileUnreadable && unread.empty() && failed.empty(); }
     TakeOver& operator+=(const TakeOver& other);
 };
@@ -48,20 +44,32 @@ public:
     DataService& operator=(const DataService&) = delete;
     ~DataService();
 
-    /// A damaged save is set aside and begun anew from its template, which takes over all of it that can be read;
-    /// whatever else stands in place of a file is moved aside. Throws `FatalError` when the database cannot be made,
-    /// or when a save is locked or not permitted, or cannot be mended; that save is then left as it was.
+    /// Opens the database. A damaged save is set aside and begun anew from its template, which takes over all of it
+    /// that can be read; whatever else stands in place of a file is moved aside. Throws `FatalError` when the database
+    /// cannot be made, or when a save is locked or not permitted, or cannot be mended; that save is then left as it
+    /// was.
     void Init();
+    /// Finds the save's file in the data folder, and moves aside whatever else stands in its place.
+    void Locate();
+    /// The first step of `Init` for a save, for a caller that mends the saves together: true when the save is sound,
+    /// and then brought up to date and open. Otherwise it is set aside, and the mended one is built beside it from the
+    /// template and all that the damaged file gives (`Mended` tells what it could not), but not yet put in its place:
+    /// `PutMendingInPlace` does, or `MendFromCopy` first. Throws as `Init` does.
+    bool OpenSave();
+    /// Builds the mended save from a whole copy alone, in place of what `OpenSave` built, or of a sound save. Throws
+    /// `FatalError` when it cannot be written; the caller then puts the damaged saves back.
+    void MendFromCopy(const Path& copy);
+    /// Puts the mended save in the place of the damaged one, and opens it. Throws `FatalError` when it cannot.
+    void PutMendingInPlace();
+    /// Leaves a damaged save in its place, to be mended at the next start, and removes what was built beside it.
+    void PutBack();
+    /// Where a save is mended beside itself.
+    Path MendingPath() const;
     const Path& DBPath() const { return mDBPath; }
     /// Where `Init` put a damaged save; empty when it found none.
     const Path& SetAsidePath() const { return setAsidePath; }
     /// What of the save set aside could not be kept.
     const TakeOver& Mended() const { return mended; }
-    /// Where the second copy of the save is kept, made by `KeepCopy`.
-    Path CopyPath() const;
-    /// Makes the second copy of a save that opened whole in this start, beside the one before, which it replaces
-    /// only when it is whole: a game ended meanwhile leaves the one before. False, and logged, when none was made.
-    bool KeepCopy();
 
     std::optional<std::string> GetBytes() const { return GetBytes(mDBPath); }
     static std::optional<std::string> GetBytes(const Path& dbPath);
@@ -117,14 +125,14 @@ public:
     /// A save that lacks one of these is damaged.
     std::vector<std::string_view> RequiredTables;
 
-    /// Which tables a takeover brings over; null for all of them.
-    using TableFilter = std::function<bool(std::string_view table)>;
-    /// Takes over the tables of a save from an older or a damaged file, or from its second copy.
-    std::function<TakeOver(Sql::Connection& oldConn, Sql::Connection& newConn, const TableFilter& isWanted)>
-        TakeOverTables;
+    /// Takes over the tables of a save from an older or a damaged file.
+    std::function<TakeOver(Sql::Connection& oldConn, Sql::Connection& newConn)> TakeOverTables;
     OpActionEnable IsUpgradeDone;
     OpAction OnUpgrade;
     OpAction OnUpgradeDone;
+    /// Sets the marker that the older files were taken over, without taking them: a mended save was begun from them
+    /// once, and taking their rows again would put an older moment under what the damaged file gives.
+    OpAction MarkUpgraded;
     /// The older file, while the upgrade runs.
     ConnectionPtr ConnOld;
     std::string DBNameOld;
@@ -142,12 +150,10 @@ private:
     void OpenAt(const Path& file);
     void Connect(const Path& file);
     bool IsSaveSound() const;
-    void OpenSave();
     void SetAside();
-    void PutBack();
+    void BuildMending();
     static void RemoveWithJournal(const Path& database);
     void Mend();
-    void TakeLostTablesFromCopy(Sql::Connection* damaged);
     void UpgradeDB(const std::string& dbName);
     static TakeOver Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
                           const Sql::RowSource& nextRow, const std::function<bool()>& writeRows);
@@ -155,7 +161,6 @@ private:
     Path mDBPath;
     Path setAsidePath;
     TakeOver mended;
-    bool isOpenedWhole = false;
 };
 
 }  // namespace VeskGame

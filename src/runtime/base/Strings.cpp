@@ -127,6 +127,10 @@ std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }
 
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
+
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }

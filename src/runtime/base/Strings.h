@@ -22,6 +22,7 @@ std::string Wrap(std::string_view text, size_t columns);
 
 /// The number that the whole text spells, surrounding spaces aside. Infinities and NaN are not numbers.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 /// 1234567 as "1,234,567", or with another separator. A text for the screen takes the language's own: see

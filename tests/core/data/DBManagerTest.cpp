@@ -9,7 +9,9 @@
 #include "BuildSettings.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
+#include "core/data/MendedRows.h"
 #include "core/data/Schema.h"
+#include "runtime/base/Clock.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
 #include "support/DamagedPage.h"
@@ -244,20 +246,7 @@ TEST_F(Databases, RepairTakesOverTheProgressEvenWhenATableOfTheGeneralSaveFails)
     EXPECT_THAT(log, HasSubstr("数据表迁移失败!ClientRWTableAccount"));
 }
 
-TEST_F(Databases, RepairWeighsTheSavesSetAsideAsDamaged) {
-    Start();
-    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 700});
-    WriteOlder("ClientRWDB_v8.db.damaged-1", {.coins = 8, .seconds = 800, .levels = 8});
-    WriteBytes("ClientRWDB_v8.db.damaged-1", Damaged("ClientRWDB_v8.db.damaged-1", Sql::TableName<Gate>().data()));
-    WriteOlder("ClientRWDB_v8.db.damaged-2-journal", {.coins = 9, .seconds = 900});
-    WriteOlder("ClientGateRWDB_v7.db", {.levels = 3});
-    WriteOlder("ClientGateRWDB_v8.db.damaged-1", {.levels = 2});
-    WriteOlder("ClientGateRWDB_v8.db.damaged-2", {.levels = 4});
-    EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(8, 4));
-}
-
-TEST_F(Databases, RepairTakesTheCopyOnlyWhenItHoldsMoreThanTheSave) {
+TEST_F(Databases, RepairTakesNoSaveSetAsideNorCopyNorOneThatHoldsNoMore) {
     Start();
     const auto setSecondsPlayed = [this](float seconds) {
         const std::vector<ClientRWTableOnlineBonus> rows = {{.Id = "2000", .HistoryOnlineSec = seconds}};
@@ -266,16 +255,25 @@ TEST_F(Databases, RepairTakesTheCopyOnlyWhenItHoldsMoreThanTheSave) {
     setSecondsPlayed(500);
     SetCoins(5);
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(2)));
-    db->KeepCopies();
-    // What was spent since the copy stays spent.
+    ASSERT_TRUE(db->KeepCopies());
+    // Neither the copies nor a damaged save, whatever they hold, nor an older save that played no longer.
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 500});
+    WriteOlder("ClientRWDB_v8.db.damaged-1", {.coins = 8, .seconds = 800, .levels = 8});
+    WriteOlder("ClientGateRWDB_v8.db.damaged-1", {.levels = 4});
     SetCoins(1);
-    EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(1, 2));
-
     setSecondsPlayed(0);
     MustWrite(db->ClientGateRWDB.Conn->DeleteAll<Gate>());
     EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(5, 2));
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(7, 0));
+
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 3});
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(Levels(), 3);
+    WriteOlder("ClientGateRWDB_v6.db", {.levels = 3});
+    MustWrite(db->ClientGateRWDB.Conn->DeleteAll<Gate>());
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(3)));
+    EXPECT_TRUE(db->RepairData());
+    EXPECT_EQ(Levels(), 3);
 }
 
 TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
@@ -296,7 +294,9 @@ TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
         SCOPED_TRACE(index);
         WriteBytes(saveFile, damages[index]);
         Start();
-        EXPECT_EQ(Coins(), 7);
+        // Nothing of it can be read and there is no copy: the account is the template's, without its gifts, and the
+        // older save, taken over when this one was begun, is not taken over again.
+        EXPECT_EQ(Coins(), 0);
         EXPECT_TRUE(db->TakeDamagedSaveNotice());
         EXPECT_FALSE(db->TakeDamagedSaveNotice());
     }
@@ -330,6 +330,7 @@ TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
         SCOPED_TRACE(damage.table);
         WriteBytes(saveFile, sound);
         WriteBytes(saveFile, Damaged(saveFile, damage.table, damage.pagesOn));
+        db->Copies().RemoveAll();
         Start();
         EXPECT_EQ(db->TakeDamagedSaveNotice(), damage.notice);
         EXPECT_EQ(Coins(), 42);
@@ -340,33 +341,98 @@ TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
     }
 }
 
-TEST_F(Databases, EachPageOfADamagedSaveComesBackFromTheFileOrFromItsCopy) {
+TEST_F(Databases, EachPageOfEitherSaveComesBackFromItselfOrBothFromTheirCopies) {
+    Clock::Set(Clock::Now());
     Start();
+    // Today's claims are made at both moments, so that a mend that counts them as made changes nothing.
+    const auto claimToday = [this] { MendedRows::CountTodaysClaimsAsMade(Save(), *db->ClientRODB.Conn); };
     ASSERT_TRUE(SetCoins(4321));
-    ASSERT_TRUE(Save().InsertOrReplaceAll(std::vector<ClientRWTableMonthCard>{{.Id = "2001", .RechargeCount = 1}}));
+    claimToday();
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
-    db->KeepCopies();
-    const Path copyFile = saveFile.string() + ".copy";
-    const std::string copy = *Files::Read(copyFile);
-    const auto progress = Progress();
+    ASSERT_TRUE(db->KeepCopies());
+    const auto atCopy = Progress();
+    // Spent since, in both saves.
+    ASSERT_TRUE(SetCoins(4000));
+    claimToday();
+    ASSERT_TRUE(Save().InsertAll(std::vector<ClientRWTableWareHouse>{{.ItemId = "40200002", .Num = 1}}));
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(1)));
+    const auto atEnd = Progress();
     db.reset();
-    const std::string sound = *Files::Read(saveFile);
-    std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), ""};
-    std::ranges::move(WithEachPageDamaged(saveFile), std::back_inserter(damages));
+    const TemporaryFolder kept;
+    fs::copy(folder, kept.path, fs::copy_options::recursive);
 
-    for (size_t index = 0; index < damages.size(); ++index) {
-        SCOPED_TRACE(index < 2 ? "cut short" : fmt::format("page {}", index - 1));
-        WriteBytes(saveFile, damages[index]);
-        WriteBytes(copyFile, copy);
-        Start();
-        EXPECT_EQ(Progress(), progress);
+    for (const Path& save : {saveFile, folder / "ClientGateRWDB_v8.db"}) {
+        const Path soundSave = kept.path / save.filename();
+        const std::string sound = *Files::Read(soundSave);
+        std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), ""};
+        std::ranges::move(WithEachPageDamaged(soundSave), std::back_inserter(damages));
+        for (size_t index = 0; index < damages.size(); ++index) {
+            SCOPED_TRACE(fmt::format("{}, {}", save.filename().string(),
+                                     index < 2 ? "cut short" : fmt::format("page {}", index - 1)));
+            fs::remove_all(folder);
+            fs::copy(kept.path, folder, fs::copy_options::recursive);
+            WriteBytes(save, damages[index]);
+            Start();
+            const bool isFromCopy = db->TakeDamagedSaveNotice() == "LANG_Data_FromCopy";
+            EXPECT_EQ(Progress(), (isFromCopy ? atCopy : atEnd));
+        }
     }
+}
+
+TEST_F(Databases, PuttingTheSavesBackFromTheirCopiesIsFinishedAfterAKill) {
+    Start();
+    SetCoins(42);
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(2)));
+    ASSERT_TRUE(db->KeepCopies());
+    SetCoins(1);
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(3)));
+    const SaveCopies::Set set = db->Copies().FindWhole().value();
+    db.reset();
+    // Killed once the general save was back, and before the level progress was.
+    fs::copy_file(set.copies.front(), saveFile, fs::copy_options::overwrite_existing);
+    WriteBytes(saveFile.string() + ".restoring", "");
+    Start();
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(42, 2));
+    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_FromCopy");
+    EXPECT_FALSE(fs::exists(saveFile.string() + ".restoring"));
+}
+
+TEST_F(Databases, ASetOfCopiesServesOnceAndOnlyWhole) {
+    Start();
+    SetCoins(42);
+    ASSERT_TRUE(db->KeepCopies());
+    const SaveCopies::Set set = db->Copies().FindWhole().value();
+    SetCoins(1);
+    db.reset();
+    // A later set that a kill left with one copy, or with a copy of another set, is passed over.
+    const Path later = fmt::format("{}.copy-{}", saveFile.string(), set.number + 1);
+    fs::copy_file(set.copies.front(), later);
+    for (const bool isFromCopy : {true, false}) {
+        SCOPED_TRACE(isFromCopy);
+        WriteBytes(saveFile, "");
+        Start();
+        EXPECT_EQ(db->TakeDamagedSaveNotice(), isFromCopy ? "LANG_Data_FromCopy" : "LANG_Data_Unreadable");
+        EXPECT_EQ(Coins(), isFromCopy ? 42 : 0);
+        EXPECT_EQ(db->DamagedSaveCopyMade().has_value(), isFromCopy);
+    }
+}
+
+TEST_F(Databases, TheWorstOfWhatBefellEitherSaveIsTold) {
+    Start();
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
+    db->Copies().RemoveAll();
+    db.reset();
+    WriteBytes(saveFile, Damaged(saveFile, "sqlite_autoindex_ClientRWTableDLC_1"));
+    WriteBytes("ClientGateRWDB_v8.db", "");
+    Start();
+    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Unreadable");
 }
 
 TEST_F(Databases, ASaveThatCannotBeMendedNowIsMendedAtTheNextStart) {
     Start();
     SetCoins(42);
     ASSERT_TRUE(Save().InsertAll(std::vector<ClientRWTableWareHouse>(300)));
+    db->Copies().RemoveAll();
     db.reset();
     const std::string damaged = Damaged(saveFile, "ClientRWTableDailyMission");
     WriteBytes(saveFile, damaged);
@@ -406,12 +472,13 @@ TEST_F(Databases, SomethingElseInPlaceOfASaveIsMovedAsideAndTold) {
         SCOPED_TRACE(index);
         Start();
         SetCoins(7);
+        db->Copies().RemoveAll();
         db.reset();
         fs::remove(saveFile);
         others[index].second();
         Start();
         EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Unreadable");
-        EXPECT_EQ(Coins(), StartingCoins);
+        EXPECT_EQ(Coins(), 0);
         EXPECT_EQ(fs::symlink_status(fmt::format("{}.damaged-{}", saveFile.string(), index + 1)).type(),
                   others[index].first);
     }

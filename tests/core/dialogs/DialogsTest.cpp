@@ -36,6 +36,9 @@ protected:
         ASSERT_TRUE(SaveDB().InsertOrReplaceAll(std::vector{played}));
         const std::string name = DBManager::Instance().ClientRWDB.DBName + ".db";
         std::filesystem::copy(dataFolder.path / name, dataFolder.path / "ClientRWDB_v0.db");
+        // The present save lost the time played since, so the older one holds more.
+        played.HistoryOnlineSec = 0;
+        ASSERT_TRUE(SaveDB().InsertOrReplaceAll(std::vector{played}));
         GetProxy<AccountProxy>()->SwitchSound();
         OpenDialog(PanelId::Dialog_Config);
         Tap("Dialog_Config/Repair");

@@ -276,24 +276,37 @@ void Connection::CheckWritable() {
     RollBackIfOpen();
 }
 
-bool Connection::BackUpTo(const Path& file, std::string_view passphrase) {
+bool Connection::CopyTo(const Path& file, const std::function<void(Connection&)>& alsoWrite) {
+    // Attached without a key, the new file takes the key of this one as it was derived, and its salt.
+    bool isAttached = false;
     try {
-        Connection copy(file, OpenFlags::ReadWriteCreate);
-        copy.Key(passphrase);
-        sqlite3_backup* backup = Sqlite().sqlite3_backup_init(copy.database.get(), "main", database.get(), "main");
-        if (!backup) {
-            throw LastErrorOf(copy.database.get());
-        }
-        const int step = Sqlite().sqlite3_backup_step(backup, -1);
-        // Finishing gives the first failure of the steps, as the copy's connection reports it.
-        if (Sqlite().sqlite3_backup_finish(backup) != SQLITE_OK || step != SQLITE_DONE) {
-            throw LastErrorOf(copy.database.get());
-        }
+        RunOnce("ATTACH DATABASE ? AS copy", {file.string()});
+        isAttached = true;
+        RunOnce("BEGIN IMMEDIATE");
+        RunOnce("SELECT sqlcipher_export('copy')");
+        alsoWrite(*this);
+        RunOnce("COMMIT");
+        RunOnce("DETACH DATABASE copy");
         return true;
     } catch (const Error& error) {
         Log::Warning("cannot copy {} to {}: {}", path.string(), file.string(), error.what());
+        if (!Sqlite().sqlite3_get_autocommit(database.get())) {
+            static_cast<void>(Execute("ROLLBACK"));
+        }
+        if (isAttached) {
+            try {
+                RunOnce("DETACH DATABASE copy");
+            } catch (const Error& detach) {
+                Log::Warning("cannot let go of the copy {}: {}", file.string(), detach.what());
+            }
+        }
         return false;
     }
+}
+
+void Connection::RunOnce(const std::string& sql, const std::vector<Value>& values) {
+    ++queryCount;
+    Statement(database.get(), sql).Run(values, nullptr);
 }
 
 void Connection::NoteFailure(const Error& error) {

@@ -117,9 +117,13 @@ public:
     /// Throws `Error` when the file is write-protected, or another connection is writing to it.
     void CheckWritable();
 
-    /// Writes the whole database to a new file at that path, keyed with the passphrase, as one consistent picture of
-    /// it. Answers whether all of it was written; what was written of a failed copy is left to the caller.
-    [[nodiscard]] bool BackUpTo(const Path& file, std::string_view passphrase);
+    /// Writes the whole database to a new file at that path, as one consistent picture of it, and then `alsoWrite`,
+    /// whose statements name the new file `copy`. The file is keyed as this one, with the key already derived, so
+    /// that the copy costs no derivation; it opens with the same passphrase. Answers whether all of it was written;
+    /// what was written of a failed copy is left to the caller. A failure here is no refused write of this database.
+    [[nodiscard]] bool CopyTo(const Path& file, const std::function<void(Connection&)>& alsoWrite);
+    /// Runs a statement outside the cache of prepared ones, and throws `Error` when it fails.
+    void RunOnce(const std::string& sql, const std::vector<Value>& values = {});
 
     /// Reads the rows of a table that can still be read, in the order of their row ids, passing over the damaged
     /// parts of the file. Answers whether that was every row. Throws `Error` only when the file is locked.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/sql/Row.h"
@@ -66,6 +67,17 @@ struct ClientRWTableAccount {
     bool IsSubscriptionBool() const { return IsSubscription == 1; }
     void SetSubscriptionBool(bool isSubscription) { IsSubscription = isSubscription ? 1 : 0; }
     bool IsSignUpDone() const { return !AccountId.empty(); }
+
+    /// A row made again from the template gives none of the balances that a new player starts with, which deleting
+    /// the row, or damaging its page, could otherwise be played for.
+    void Withhold() {
+        Coin = 0;
+        Star = 0;
+        Hint = 0;
+        GoldHint = 0;
+    }
+    /// After a mend, today's subscriber's reward counts as drawn at `now`, in seconds; a later draw stays.
+    void CountDayAsClaimed(int now) { SubscriptionDrawTime = std::max(SubscriptionDrawTime, now); }
 
     Sql::Row Columns() {
         return {"ClientRWTableAccount",

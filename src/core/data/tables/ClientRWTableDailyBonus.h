@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/sql/Row.h"
@@ -30,6 +31,13 @@ struct ClientRWTableDailyBonus {
     void DrawAdsDay(int day, const std::string& drawTime) {
         DrawDay(day, drawTime);
         AdsDay = day;
+    }
+
+    /// After a mend, today's sign-in and the ad claim of its last day count as made, so that a row brought back from
+    /// before they were claimed pays none of them twice. The cycle goes on tomorrow; a later day stays.
+    void CountDayAsClaimed(const std::string& today) {
+        DrawTime = std::max(DrawTime, today);
+        AdsDay = Day;
     }
 
     bool operator==(const ClientRWTableDailyBonus&) const = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/sql/Row.h"
@@ -19,6 +20,13 @@ struct ClientRWTableDailyMission {
 
     bool IsDrawDone() const { return DrawSubId >= HandlingSubId; }
     bool IsDrawEnable(int limitAmount) const { return Amount >= limitAmount && !IsDrawDone(); }
+
+    /// After a mend, the step in hand of a daily chain counts as claimed for today, so that progress brought back
+    /// from before a claim pays it no second time. The chain begins again tomorrow.
+    void CountDayAsClaimed(const std::string& today) {
+        StartTime = std::max(StartTime, today);
+        DrawSubId = HandlingSubId;
+    }
 
     bool operator==(const ClientRWTableDailyMission&) const = default;
 

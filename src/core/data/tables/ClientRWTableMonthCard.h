@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/data/sql/Row.h"
 
@@ -15,6 +16,16 @@ struct ClientRWTableMonthCard {
     /// The days of rewards claimed.
     int DrawCount = 0;
     std::string DrawTimeDate;
+
+    /// The days of reward left, of a card that gives that many for each purchase: each draw uses one, but the day on
+    /// which it was drawn still counts as left until the day changes.
+    int LeftDay(int durationDays, const std::string& today) const;
+    /// After a mend, today's reward of a card in its term counts as drawn, so that a row brought back from before the
+    /// draw pays it no second time.
+    void CountDayAsClaimed(int durationDays, const std::string& today);
+    /// Made again from the purchases that the history shows, at those device seconds: the card counts as drawn on
+    /// each day from the first of them to today, so that it keeps the days left and pays none twice.
+    void TakePurchases(const std::vector<int>& times, int durationDays, int now, const std::string& today);
 
     bool operator==(const ClientRWTableMonthCard&) const = default;
 

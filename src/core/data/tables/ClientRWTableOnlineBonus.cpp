@@ -27,6 +27,15 @@ void ClientRWTableOnlineBonus::DrawProgress(int day, int drawProgress) {
     }
 }
 
+void ClientRWTableOnlineBonus::CountDayAsClaimed(const std::string& today) {
+    if (StartDate < today) {
+        ResetDay(Day, today);
+    }
+    for (const auto flag : DrawFlags) {
+        this->*flag = 1;
+    }
+}
+
 bool ClientRWTableOnlineBonus::IsDrawDone(int progress) const {
     return IsStep(progress) && this->*DrawFlags[progress - 1] == 1;
 }

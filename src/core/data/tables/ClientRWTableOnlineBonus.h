@@ -29,6 +29,8 @@ struct ClientRWTableOnlineBonus {
     /// Marks step 1 to 6 as claimed; any other sets only the day.
     void DrawProgress(int day, int drawProgress);
     bool IsDrawDone(int progress) const;
+    /// After a mend, every step of today's time played counts as claimed. The cycle goes on tomorrow.
+    void CountDayAsClaimed(const std::string& today);
 
     bool operator==(const ClientRWTableOnlineBonus&) const = default;
 

@@ -13,6 +13,13 @@ struct ClientRWTableRechargeBonus {
     int DrawTime = 0;
 
     bool IsDrawBool() const { return IsDraw == 1; }
+    /// A tier whose row is made again from the template, while the purchases already reach it, counts as drawn: its
+    /// row was the only record of its draw.
+    void Withhold(bool isReached) {
+        if (isReached) {
+            IsDraw = 1;
+        }
+    }
 
     Sql::Row Columns() {
         return {"ClientRWTableRechargeBonus",

@@ -45,8 +45,7 @@ int MonthCardProxy::LeftDay(Type type) const {
     if (!archive) {
         return 0;
     }
-    const int bought = GetMonthCardRO(type)->DurationDays * archive->RechargeCount;
-    return std::max(0, bought + (IsDaySame(archive->DrawTimeDate) ? 1 : 0) - archive->DrawCount);
+    return archive->LeftDay(GetMonthCardRO(type)->DurationDays, DateTimeStr());
 }
 
 bool MonthCardProxy::IsDrawEnable(Type type) const {
