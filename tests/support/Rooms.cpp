@@ -29,4 +29,10 @@ void SavePiece(const std::string& roomId, const std::string& furnitureId, bool i
         SaveDB().Insert(ClientRWTableBuildFurniture::Create(furnitureId, roomId, charm, PhoneSec(), isDone ? 1 : 0)));
 }
 
+void SaveLargestCharms() {
+    SavePiece("50000001", "Rug", true);
+    SavePiece("50000001", "Palm", true);
+    MustWrite(SaveDB().Execute("UPDATE ClientRWTableBuildFurniture SET Charm = 9223372036854775807"));
+}
+
 }  // namespace VeskGame

@@ -40,6 +40,11 @@ TEST_F(Rooms, EveryPieceOnOfferIsInItsRoomAndHasAThumbnail) {
     }
 }
 
+TEST_F(Rooms, CharmBeyondWhatALabelHoldsShowsAsTheMost) {
+    EnterRooms(*this, SaveLargestCharms);
+    EXPECT_EQ(Reads("Attach_Resource/Charm/Label"), "2,147,483,647");
+}
+
 TEST_F(Rooms, AChainOpensOnlyWhenEveryEarlierPieceOfTheSameRoomIsFinished) {
     Boot();
     const auto isOpen = [](const char* room, const char* piece) {

@@ -8,12 +8,14 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/TextInput.h"
 #include "support/Harness.h"
+#include "support/Rooms.h"
 
 namespace VeskGame {
 namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 constexpr int SignUp = NetActionId::ACTION_SIGN_UP_REQ;
 constexpr int Upload = NetActionId::ACTION_USERINFO_UPLOAD_REQ;
@@ -144,6 +146,14 @@ TEST_F(Ranking, UploadsAfterHalfAnHourAndDownloadsAfterAnHour) {
         Refresh();
         EXPECT_EQ(UploadsAndDownloads(), std::pair(uploads, downloads));
     }
+}
+
+TEST_F(Ranking, CharmBeyondWhatTheUploadHoldsGoesUpAsTheMost) {
+    SaveLargestCharms();
+    OpenSignedUp();
+    AwaitReplies();
+    ASSERT_EQ(server.Received(Upload).size(), 1u);
+    EXPECT_THAT(server.Received(Upload).front(), HasSubstr(R"("charm":2147483647})"));
 }
 
 TEST_F(Ranking, TheStoredRowsOutliveEveryFailure) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "core/data/chapters/ChapterFolder.h"
 #include "core/data/sql/Connection.h"
 #include "core/data/tables/ClientROTableLang.h"
+#include "core/data/tables/ClientRWTableGate.h"
 #include "runtime/base/AppLocal.h"
 #include "support/TemporaryFolder.h"
 
@@ -47,6 +49,31 @@ TEST_F(TableBake, TakesInTextsAndLevelsAndFallsBackToEnglish) {
               std::tuple("LANG_No", "No", "Ja", "Yes"));
     const auto level = Open(DatabaseNames::Levels).Table<ClientROTableGate>().First().value();
     EXPECT_EQ(std::tuple(level.GateType, level.Num, level.PassTime), std::tuple(1, 1, 20));
+}
+
+/// The steps by which the database would run a query of one chapter's levels.
+template <class Gate>
+std::string PlanOfAChapter(Sql::Connection conn) {
+    struct Step {
+        std::string detail;
+        Sql::Row Columns() { return {"", {{"detail", detail}}}; }
+    };
+    const Sql::Condition<Gate> chapter =
+        Sql::Column(&Gate::GateType) == 1 && Sql::Column(&Gate::ChapterId) == "19000001" && Sql::Column(&Gate::Num) > 0;
+    const auto plan =
+        conn.Select<Step>(fmt::format("EXPLAIN QUERY PLAN SELECT * FROM [{}] WHERE {} ORDER BY rowid LIMIT 1",
+                                      Sql::TableName<Gate>(), chapter.clause.sql),
+                          chapter.clause.values);
+    return plan.empty() ? "" : plan.front().detail;
+}
+
+TEST_F(TableBake, TheLevelsAndTheResultsOfAChapterAreFoundThroughAnIndex) {
+    ASSERT_TRUE(ChapterFolder(root.path / "levels/19000001").Write({{"first", {.PassTime = 20}}}));
+    ASSERT_EQ(Bake(), "");
+    EXPECT_THAT(PlanOfAChapter<ClientROTableGate>(Open(DatabaseNames::Levels)),
+                testing::HasSubstr("USING INDEX ClientROTableGate_Level"));
+    EXPECT_THAT(PlanOfAChapter<ClientRWTableGate>(Open(DatabaseNames::Progress)),
+                testing::HasSubstr("USING INDEX ClientRWTableGate_Level"));
 }
 
 TEST_F(TableBake, AFaultIsReportedWithItsFileAndLine) {

@@ -34,6 +34,7 @@ std::string Selection::Select(std::string_view what) const {
 }
 
 int Selection::Aggregate(std::string_view expression) const {
+    // Read as any number of a record is, and so kept within the range of an int.
     int result = 0;
     connection->Read(Select(fmt::format("{} AS Result", expression)), filter.values, [&] {
         return Row{table, {{"Result", result}}};

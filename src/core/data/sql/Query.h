@@ -82,8 +82,8 @@ public:
 
     std::optional<Record> First() const { return At(0); }
     int Count() const { return selection.Count(); }
-    /// The sum of a column; 0 for no rows.
-    int Total(int Record::*member) const { return selection.Total(ColumnExpression(member)); }
+    /// The sum of a column as its records read it; 0 for no rows. A sum beyond the range of an int reads as its end.
+    int Total(int Record::*member) const { return selection.Total(ColumnReading(member)); }
 
 private:
     Query Ordered(std::string_view column, std::string_view direction) const {

@@ -12,19 +12,18 @@ Value Field::Get() const {
 }
 
 std::string Field::Expression() const {
-    std::string expression = fmt::format("[{}]", name);
-    if (bounds && bounds->lowest != std::numeric_limits<int>::min()) {
-        expression = fmt::format("MAX({}, {})", expression, bounds->lowest);
-    }
-    if (bounds && bounds->highest != std::numeric_limits<int>::max()) {
-        expression = fmt::format("MIN({}, {})", expression, bounds->highest);
-    }
-    return expression;
+    const bool isNumber = std::holds_alternative<int*>(member) && key == Key::None;
+    return isNumber ? Reading() : fmt::format("[{}]", name);
 }
 
-int Field::Bounded(std::int64_t stored) const {
-    const Bounds within = bounds.value_or(Bounds{});
-    return static_cast<int>(std::clamp<std::int64_t>(stored, within.lowest, within.highest));
+// SQL's CAST to an integer reads text, reals and blobs as the database's own integer reading does, which is what
+// `Bounded` is handed; only NULL is left to this side.
+std::string Field::Reading() const {
+    return fmt::format("MIN(MAX(IFNULL(CAST([{}] AS INTEGER), 0), {}), {})", name, bounds.lowest, bounds.highest);
+}
+
+int Field::Bounded(std::optional<std::int64_t> stored) const {
+    return static_cast<int>(std::clamp<std::int64_t>(stored.value_or(0), bounds.lowest, bounds.highest));
 }
 
 const Field* Row::Find(std::string_view name) const {

@@ -28,21 +28,29 @@ struct Bounds {
 inline constexpr Bounds NotNegative{.lowest = 0};
 
 /// One column of a table, tied to the member that holds it in one record.
+///
+/// A column of whole numbers is read one way wherever it is read: as an integer, NULL as 0, within its bounds (the
+/// range of an int unless it names narrower ones). The record reads it through `Bounded`, and SQL through `Reading`,
+/// which says the same in SQL's words, whatever the file holds: text, a real, a blob or a number beyond 64 bits.
 struct Field {
     template <class Type>
     Field(std::string_view name, Type& member, Key key = Key::None) : name(name), member(&member), key(key) {}
     Field(std::string_view name, int& member, Bounds bounds) : name(name), member(&member), bounds(bounds) {}
 
     Value Get() const;
-    /// The column as SQL reads it: within its bounds, if it has any.
+    /// The column as conditions and orders read it: a number through `Reading`, except a key, which the database
+    /// keeps as an integer of its own accord and which is compared as it is stored, so that lookups use its index.
     std::string Expression() const;
-    /// A stored number as the record reads it.
-    int Bounded(std::int64_t stored) const;
+    /// The column of whole numbers as SQL reads it. Ready to be added up: no sum of fewer than 2^32 of them leaves
+    /// 64 bits.
+    std::string Reading() const;
+    /// A stored whole number as the record reads it; none stands for NULL.
+    int Bounded(std::optional<std::int64_t> stored) const;
 
     std::string_view name;
     std::variant<int*, float*, std::string*> member;
     Key key = Key::None;
-    std::optional<Bounds> bounds;
+    Bounds bounds;
 };
 
 /// A record seen without its type. It points into the record, and must not outlive it.
@@ -72,6 +80,12 @@ template <class Record, class Type>
 std::string ColumnExpression(Type Record::*member) {
     Record sample;
     return sample.Columns().FieldAt(&(sample.*member)).Expression();
+}
+
+template <class Record>
+std::string ColumnReading(int Record::*member) {
+    Record sample;
+    return sample.Columns().FieldAt(&(sample.*member)).Reading();
 }
 
 /// A list of record types.

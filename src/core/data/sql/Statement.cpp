@@ -80,7 +80,7 @@ void Statement::ReadInto(const Row& row) const {
         const std::string_view name = sqlite.sqlite3_column_name(handle.get(), column);
         const bool isInPlace = index < row.fields.size() && row.fields[index].name == name;
         const Field* field = isInPlace ? &row.fields[index] : row.Find(name);
-        if (field && sqlite.sqlite3_column_type(handle.get(), column) != SQLITE_NULL) {
+        if (field) {
             Read(column, *field);
         }
     }
@@ -88,8 +88,12 @@ void Statement::ReadInto(const Row& row) const {
 
 void Statement::Read(int column, const Field& field) const {
     const SqliteLibrary& sqlite = Sqlite();
+    const bool isNull = sqlite.sqlite3_column_type(handle.get(), column) == SQLITE_NULL;
     if (auto* const* number = std::get_if<int*>(&field.member)) {
-        **number = field.Bounded(sqlite.sqlite3_column_int64(handle.get(), column));
+        const auto stored = isNull ? std::nullopt : std::optional(sqlite.sqlite3_column_int64(handle.get(), column));
+        **number = field.Bounded(stored);
+    } else if (isNull) {
+        // Keeps the record's default.
     } else if (auto* const* real = std::get_if<float*>(&field.member)) {
         **real = static_cast<float>(sqlite.sqlite3_column_double(handle.get(), column));
     } else {

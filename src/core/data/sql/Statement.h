@@ -22,7 +22,7 @@ public:
     Statement(sqlite3* database, const std::string& sql);
 
     /// Runs to the end, and holds no lock afterwards. Result columns are matched to fields by name; a field without
-    /// a column, or whose column is NULL, keeps its default.
+    /// a column keeps its default, and so does one whose column is NULL, unless it holds whole numbers.
     void Run(const std::vector<Value>& values, const RowSource& nextRow);
 
 private:

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +71,78 @@ TEST_F(SqlConnection, FiltersOrdersAndAddsUp) {
     EXPECT_EQ(normal.Count(), 3);
     EXPECT_EQ(normal.Total(&Gate::Star), 4);
     EXPECT_EQ(all.Where(&Gate::Num, 9).Total(&Gate::Star), 0);
+}
+
+/// What a save edited from outside may hold in a column of numbers, and how it reads in a column of stars (0 to 3)
+/// and in one with no bounds of its own.
+struct Stored {
+    const char* literal;
+    int star;
+    int number;
+};
+
+constexpr int Most = std::numeric_limits<int>::max();
+constexpr int Least = std::numeric_limits<int>::min();
+constexpr Stored Edited[] = {
+    {"'3'", 3, 3},
+    {"'abc'", 0, 0},
+    {"'2abc'", 2, 2},
+    {"2.5", 2, 2},
+    {"-2.5", 0, -2},
+    {"NULL", 0, 0},
+    {"x'32'", 2, 2},
+    {"9223372036854775807", 3, Most},
+    {"9223372036854775807", 3, Most},
+    {"1e300", 3, Most},
+    {"-9223372036854775808", 0, Least},
+};
+
+int Saturated(std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, Least, Most));
+}
+
+TEST_F(SqlConnection, AStoredNumberReadsAlikeInTheRecordAConditionAnOrderAndATotal) {
+    std::vector<int> ids;
+    for (const Stored& stored : Edited) {
+        Gate gate;
+        ASSERT_TRUE(db.Insert(gate));
+        ids.push_back(gate.Id);
+        const auto edit = fmt::format("UPDATE ClientRWTableGate SET Star = {0}, Num = {0}, ChapterId = ? WHERE Id = ?",
+                                      stored.literal);
+        ASSERT_TRUE(db.Execute(edit, {stored.literal, gate.Id}));
+    }
+    const auto all = db.Table<Gate>();
+    std::int64_t stars = 0;
+    std::int64_t numbers = 0;
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const Stored& stored = Edited[index];
+        SCOPED_TRACE(stored.literal);
+        const auto row = all.Where(&Gate::Id, ids[index]);
+        EXPECT_EQ(std::tuple(row.First()->Star, row.First()->Num), std::tuple(stored.star, stored.number));
+        EXPECT_EQ(std::tuple(row.Total(&Gate::Star), row.Total(&Gate::Num)), std::tuple(stored.star, stored.number));
+        EXPECT_EQ(row.Where(&Gate::Star, stored.star).Where(&Gate::Num, stored.number).Count(), 1);
+        EXPECT_EQ(row.Where(Column(&Gate::Star) != stored.star || Column(&Gate::Num) != stored.number).Count(), 0);
+        const auto isSame = [&](const Stored& other) { return other.star == stored.star; };
+        EXPECT_EQ(all.Where(&Gate::Star, stored.star).Count(), std::ranges::count_if(Edited, isSame));
+        stars += stored.star;
+        numbers += stored.number;
+    }
+    EXPECT_EQ(all.Total(&Gate::Star), stars);
+    EXPECT_EQ(all.Total(&Gate::Num), Saturated(numbers));
+    EXPECT_EQ(all.Where(Column(&Gate::Num) < 0).Total(&Gate::Num), Least);
+    // Two integers whose sum SQL cannot hold.
+    const auto largest = all.Where(&Gate::ChapterId, std::string(Edited[7].literal));
+    EXPECT_EQ(std::tuple(largest.Count(), largest.Total(&Gate::Num), largest.Total(&Gate::Star)),
+              std::tuple(2, Most, 6));
+
+    const auto read = [](const std::vector<Gate>& gates, int Gate::*member) {
+        std::vector<int> values;
+        std::ranges::transform(gates, std::back_inserter(values), member);
+        return values;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(read(all.OrderBy(&Gate::Star).All(), &Gate::Star)));
+    EXPECT_TRUE(std::ranges::is_sorted(read(all.OrderBy(&Gate::Num).All(), &Gate::Num)));
+    EXPECT_TRUE(std::ranges::is_sorted(read(all.OrderByDescending(&Gate::Num).All(), &Gate::Num), std::greater()));
 }
 
 TEST_F(SqlConnection, WritesByKeyAndTakesAnyTextAsAValue) {
