@@ -77,13 +77,21 @@ int Application::RunInWindow() {
         RunFramesInWindow();
         return EXIT_SUCCESS;
     } catch (const FatalError& error) {
-        fmt::print(stderr, "{}: {}\n", info.title, error.what());
-        // Somebody who started the game from a desktop has no terminal to read that in. A copy started by mistake
-        // says why it did not come up in any case, since nothing else of it would be seen.
-        if ((window && !std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) || IsDataFolderBusy()) {
+        ShowError(error);
+        return EXIT_FAILURE;
+    }
+}
+
+void Application::ShowError(const FatalError& error) const {
+    fmt::print(stderr, "{}: {}\n", info.title, error.what());
+    // Somebody who started the game from a desktop has no terminal to read that in, whether the window came up or
+    // not. A copy started by mistake says why it did not come up in any case, since nothing else of it would be seen.
+    if ((!std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) || IsDataFolderBusy()) {
+        if (errorBox) {
+            errorBox(error.what());
+        } else {
             Window::ShowError(info.title, error.what(), window.get());
         }
-        return EXIT_FAILURE;
     }
 }
 
