@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
-#include <thread>
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -26,7 +25,7 @@ namespace {
 
 using FrameClock = std::chrono::steady_clock;
 
-constexpr int MinimisedWaitMilliseconds = 250;
+constexpr auto MinimisedWait = std::chrono::milliseconds(250);
 // A screen that nobody has touched for this long, and where nothing falls, is drawn at a quarter of the rate: drawing
 // is what a frame costs, and what moves then only drifts and breathes. The longest spin of a prize wheel is shorter.
 constexpr auto LeftAloneTime = std::chrono::seconds(5);
@@ -100,9 +99,15 @@ void Application::RunFramesInWindow() {
     auto nextFrame = lastFrame;
     auto lastActivity = lastFrame;
     while (!isQuitting && !window->IsClosing()) {
-        window->TakeEvents(isPaused ? MinimisedWaitMilliseconds : 0);
+        // The wait for the next frame ends early when the window changes, however slow the frames are then: one that
+        // comes back, exposed or restored, is drawn at once, and the player who brought it back is active.
+        const bool isWindowChanged = window->TakeEvents(isPaused ? FrameClock::now() + MinimisedWait : nextFrame);
         SetPaused(window->IsMinimised());
         const auto now = FrameClock::now();
+        if (isWindowChanged) {
+            lastActivity = now;
+            nextFrame = std::min(nextFrame, now);
+        }
         if (!isPaused) {
             RunFrame(std::chrono::duration<float>(now - lastFrame).count());
             window->Present(Draw());
@@ -113,7 +118,6 @@ void Application::RunFramesInWindow() {
             const int frameRate = Screen::TargetFrameRate() / (isLeftAlone ? LeftAloneRateDivisor : 1);
             const auto period = FrameClock::duration(std::chrono::seconds(1)) / std::max(frameRate, 1);
             nextFrame = std::max(nextFrame + period, now);
-            std::this_thread::sleep_until(nextFrame);
         }
         lastFrame = now;
     }
