@@ -49,21 +49,44 @@ size_t CharacterAt(std::string_view text) {
     return isOutOfRange ? 0 : length;
 }
 
+/// The number of a well-formed character of UTF-8, given its bytes.
+char32_t CodePoint(std::string_view character) {
+    constexpr unsigned char LeadBits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    char32_t point = static_cast<unsigned char>(character[0]) & LeadBits[character.size()];
+    for (const char byte : character.substr(1)) {
+        point = point << 6 | (static_cast<unsigned char>(byte) & 0x3f);
+    }
+    return point;
+}
+
+/// Whether a terminal, or a reader of the log, would take the character as an order rather than as text: the controls
+/// of both ranges, the line and paragraph separators, which some readers break a line at, and the controls of
+/// direction, which turn round what follows them on the line.
+bool IsOrder(char32_t point) {
+    return point < 0x20 || (point >= 0x7f && point <= 0x9f) || point == 0x61c || point == 0x200e || point == 0x200f ||
+           (point >= 0x2028 && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069);
+}
+
 /// The first character of the text as the log writes it, and how many bytes of the text that takes.
 struct Logged {
     std::string text;
     size_t used = 1;
 };
 
-/// A character as it is, and a control character or a byte that is no text as "\x1b", so that a line of the log stays
-/// one line of text, whole, and tells the terminal nothing.
+/// A character as it is; a byte that is no text as "\xff", and a character that gives an order as "\x1b" or
+/// "\u2028", so that a line of the log stays one line of text, whole, in its order, and tells the terminal nothing.
 Logged NextForLog(std::string_view text) {
     const size_t length = CharacterAt(text);
-    const auto byte = static_cast<unsigned char>(text[0]);
-    if (length == 0 || byte < ' ' || byte == 0x7f) {
-        return {fmt::format("\\x{:02x}", byte)};
+    if (length == 0) {
+        return {fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]))};
     }
-    return {std::string(text.substr(0, length)), length};
+    const std::string_view character = text.substr(0, length);
+    if (const char32_t point = CodePoint(character); IsOrder(point)) {
+        return {point < 0x80 ? fmt::format("\\x{:02x}", static_cast<unsigned>(point))
+                             : fmt::format("\\u{:04x}", static_cast<unsigned>(point)),
+                length};
+    }
+    return {std::string(character), length};
 }
 
 }  // namespace

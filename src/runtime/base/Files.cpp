@@ -109,19 +109,14 @@ std::vector<Path> FindAll(const Path& folder, std::string_view extension) {
 }
 
 FolderLock::FolderLock(const Path& folder) {
-    // A lock by `flock` belongs to the open file, not to the process, so a second one in the same process is refused
-    // as well.
-    const Path file = folder / "running.lock";
-    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock is on the folder itself, which nobody can remove while the saves in it remain: a lock file beside them
+    // could be deleted while the game runs, and the next copy would lock a new one. A lock by `flock` belongs to the
+    // open file, not to the process, so a second one in the same process is refused as well. Reading the folder is all
+    // that it takes, so a write-protected folder is held like any other.
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        // A lock file that cannot be made may still be there to read. When it is not, the reason it could not be
-        // made is the one worth telling.
-        const int whyNotMade = errno;
-        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) {
-            fault = std::strerror(whyNotMade);
-            return;
-        }
+        fault = std::strerror(errno);
+        return;
     }
     while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EINTR) {

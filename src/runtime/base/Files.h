@@ -29,8 +29,8 @@ bool Remove(const Path& path);
 /// The files with that extension anywhere beneath the folder, sorted.
 std::vector<Path> FindAll(const Path& folder, std::string_view extension);
 
-/// An exclusive hold on a folder, through the file "running.lock" in it, for as long as this lives. The system keeps
-/// the lock, so a process that ends in any way, killed or not, leaves none behind. A process that forks shares it
+/// An exclusive hold on a folder, for as long as this lives. It leaves no file behind: the system keeps the lock on
+/// the folder itself, so a process that ends in any way, killed or not, leaves none. A process that forks shares it
 /// with the child.
 class FolderLock {
 public:
@@ -38,7 +38,7 @@ public:
         Held,
         /// Another holds the folder.
         Busy,
-        /// The lock file cannot be made, as in a write-protected folder.
+        /// The folder cannot be opened, as when it is missing, or its file system keeps no such locks.
         Unavailable,
     };
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
-#include <thread>
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -26,7 +25,7 @@ namespace {
 
 using FrameClock = std::chrono::steady_clock;
 
-constexpr int MinimisedWaitMilliseconds = 250;
+constexpr auto MinimisedWait = std::chrono::milliseconds(250);
 // A screen that nobody has touched for this long, and where nothing falls, is drawn at a quarter of the rate: drawing
 // is what a frame costs, and what moves then only drifts and breathes. The longest spin of a prize wheel is shorter.
 constexpr auto LeftAloneTime = std::chrono::seconds(5);
@@ -77,13 +76,21 @@ int Application::RunInWindow() {
         RunFramesInWindow();
         return EXIT_SUCCESS;
     } catch (const FatalError& error) {
-        fmt::print(stderr, "{}: {}\n", info.title, error.what());
-        // Somebody who started the game from a desktop has no terminal to read that in. A copy started by mistake
-        // says why it did not come up in any case, since nothing else of it would be seen.
-        if ((window && !std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) || IsDataFolderBusy()) {
+        ShowError(error);
+        return EXIT_FAILURE;
+    }
+}
+
+void Application::ShowError(const FatalError& error) const {
+    fmt::print(stderr, "{}: {}\n", info.title, error.what());
+    // Somebody who started the game from a desktop has no terminal to read that in, whether the window came up or
+    // not. A copy started by mistake says why it did not come up in any case, since nothing else of it would be seen.
+    if ((!std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) || IsDataFolderBusy()) {
+        if (errorBox) {
+            errorBox(error.what());
+        } else {
             Window::ShowError(info.title, error.what(), window.get());
         }
-        return EXIT_FAILURE;
     }
 }
 
@@ -92,9 +99,15 @@ void Application::RunFramesInWindow() {
     auto nextFrame = lastFrame;
     auto lastActivity = lastFrame;
     while (!isQuitting && !window->IsClosing()) {
-        window->TakeEvents(isPaused ? MinimisedWaitMilliseconds : 0);
+        // The wait for the next frame ends early when the window changes, however slow the frames are then: one that
+        // comes back, exposed or restored, is drawn at once, and the player who brought it back is active.
+        const bool isWindowChanged = window->TakeEvents(isPaused ? FrameClock::now() + MinimisedWait : nextFrame);
         SetPaused(window->IsMinimised());
         const auto now = FrameClock::now();
+        if (isWindowChanged) {
+            lastActivity = now;
+            nextFrame = std::min(nextFrame, now);
+        }
         if (!isPaused) {
             RunFrame(std::chrono::duration<float>(now - lastFrame).count());
             window->Present(Draw());
@@ -105,7 +118,6 @@ void Application::RunFramesInWindow() {
             const int frameRate = Screen::TargetFrameRate() / (isLeftAlone ? LeftAloneRateDivisor : 1);
             const auto period = FrameClock::duration(std::chrono::seconds(1)) / std::max(frameRate, 1);
             nextFrame = std::max(nextFrame + period, now);
-            std::this_thread::sleep_until(nextFrame);
         }
         lastFrame = now;
     }

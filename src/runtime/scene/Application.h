@@ -5,6 +5,8 @@
 #include <string>
 
 #include "runtime/base/AppLocal.h"
+#include "runtime/base/Callback.h"
+#include "runtime/base/FatalError.h"
 #include "runtime/base/Files.h"
 #include "runtime/graphics/DrawList.h"
 
@@ -35,6 +37,8 @@ public:
 
     /// Opens the window and runs frames until the player quits. Gives the program's exit code.
     int RunInWindow();
+    /// Takes the refusals that `RunInWindow` would show the player in a message box, in place of the desktop.
+    void SetErrorBox(Callback<const std::string&> box) { errorBox = std::move(box); }
 
     /// Takes the data folder for this run and loads the first scene. Throws `FatalError` when another program holds
     /// the folder or the assets are missing.
@@ -57,6 +61,7 @@ public:
 
 private:
     void HoldDataFolder();
+    void ShowError(const FatalError& error) const;
     bool IsDataFolderBusy() const;
     void RunFramesInWindow();
     void Layout();
@@ -66,6 +71,7 @@ private:
     std::optional<Files::FolderLock> dataFolderLock;
     std::unique_ptr<Window> window;
     AppScope scope;
+    Callback<const std::string&> errorBox;
     bool isPaused = false;
     bool isQuitting = false;
 };

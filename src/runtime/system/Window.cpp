@@ -1,6 +1,8 @@
 #include "runtime/system/Window.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "runtime/base/FatalError.h"
@@ -67,6 +69,16 @@ void SetWindowIcon(SDL_Window& window, const Image& icon) {
     SDL_SetWindowIcon(&window, cut.get());
 }
 
+/// The next event, waiting for one until the time given. False when none came by then.
+bool NextEvent(SDL_Event& event, std::chrono::steady_clock::time_point until) {
+    // Rounded up, so that the wait ends at the time and not a little before, which would then take a second wait.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+    if (left <= 0) {
+        return SDL_PollEvent(&event) == 1;
+    }
+    return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(left, INT_MAX))) == 1;
+}
+
 }  // namespace
 
 Window::Video::Video(const char* drivers) {
@@ -105,15 +117,15 @@ void Window::Present(DrawList list) {
     renderer.Present(std::move(list), isUnseen ? SDL_Rect{0, 0, size.x, size.y} : viewport);
 }
 
-void Window::TakeEvents(int millisecondsToWait) {
+bool Window::TakeEvents(std::chrono::steady_clock::time_point until) {
     FollowTextInput();
-    if (millisecondsToWait > 0) {
-        SDL_WaitEventTimeout(nullptr, millisecondsToWait);
-    }
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        Handle(event);
+    bool isWindowChanged = false;
+    // Once the window has changed, what else is there is taken without waiting.
+    for (SDL_Event event; NextEvent(event, isWindowChanged ? std::chrono::steady_clock::time_point{} : until);) {
+        isWindowChanged |= Handle(event);
     }
     FitViewport();
+    return isWindowChanged;
 }
 
 void Window::ShowError(const std::string& title, const std::string& message, const Window* over) {
@@ -132,29 +144,29 @@ void Window::ShowError(const std::string& title, const std::string& message, con
     }
 }
 
-void Window::Handle(const SDL_Event& event) {
+bool Window::Handle(const SDL_Event& event) {
     using Type = InputEvent::Type;
     Input& input = Input::Current();
     switch (event.type) {
         case SDL_QUIT:
             isClosing = true;
-            break;
+            return true;
         case SDL_WINDOWEVENT:
             SetMinimised((SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 renderer.ShowAgain();
             }
-            break;
+            return true;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             SetMinimised(event.type == SDL_APP_WILLENTERBACKGROUND);
-            break;
+            return true;
         case SDL_RENDER_TARGETS_RESET:
             renderer.ForgetFrame();
-            break;
+            return true;
         case SDL_RENDER_DEVICE_RESET:
             renderer.ForgetTextures();
-            break;
+            return true;
         case SDL_MOUSEMOTION:
             input.Queue({.type = Type::Move, .position = MouseToScreen(event.motion.x, event.motion.y)});
             break;
@@ -185,6 +197,7 @@ void Window::Handle(const SDL_Event& event) {
         default:
             break;
     }
+    return false;
 }
 
 void Window::SetMinimised(bool isNowMinimised) {

@@ -2,6 +2,7 @@
 
 // Private to the runtime.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,10 @@ public:
     explicit Window(const std::string& title);
     Window();
 
-    /// Feeds `Input` and `Screen`. With a time to wait, sleeps that long unless something happens.
-    void TakeEvents(int millisecondsToWait = 0);
+    /// Feeds `Input` and `Screen` with what happened, and waits for more until the time given. Gives true, and waits
+    /// no longer, once the window itself has changed (exposed, restored, minimised, resized, closed), since a frame
+    /// may then be due at once. Input waits for the frame.
+    bool TakeEvents(std::chrono::steady_clock::time_point until = {});
     void Present(DrawList list);
     /// What the last `Present` showed, without the bars.
     Pixels Shown() { return renderer.Shown(); }
@@ -36,7 +39,8 @@ private:
         ~Video();
     };
 
-    void Handle(const SDL_Event& event);
+    /// Whether the event is about the window itself.
+    bool Handle(const SDL_Event& event);
     void SetMinimised(bool isNowMinimised);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);

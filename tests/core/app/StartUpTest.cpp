@@ -82,6 +82,12 @@ TEST_F(StartUp, ASecondCopyOnTheSameSaveIsRefusedUntilTheFirstEndsAndKilledItLea
     ASSERT_EQ(read(ready[0], &mark, 1), 1);
     ASSERT_EQ(mark, 'y');
 
+    // A player may clear the folder out while the game runs. The saves that it holds open must stay held.
+    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+        if (file.extension() != ".db") {
+            std::filesystem::remove_all(file);
+        }
+    }
     for (const AppInfo& info : {GameInfo(), EditorInfo(), CaptureToolInfo()}) {
         EXPECT_THAT([&] { Launch(info); },
                     testing::ThrowsMessage<FatalError>(testing::HasSubstr(info.title + " is already running")));

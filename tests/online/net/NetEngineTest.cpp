@@ -80,14 +80,28 @@ TEST_F(NetClient, LogsOnlyTheBeginningOfALongRequestOrReply) {
 }
 
 TEST_F(NetClient, LogsTheControlCharactersOfAReplyAsEscapes) {
-    // A zero would end the printed line there, and the others would reach the terminal or begin a line of their own.
+    // A zero would end the printed line there, and the others would reach the terminal, begin a line of their own, or
+    // turn the rest of the line round. Well-formed UTF-8 as they are, the later ones are no text all the same; the
+    // characters beside each range are.
     using namespace std::string_literals;
-    const std::string hostile = "{\"code\":1201,\"msg\":\"a\0b\x1b[2Jc\n[Error] d\x7f\"}"s;
+    const std::string hostile =
+        "{\"code\":1201,\"msg\":\"a\0b\x1b[2Jc\n[Error] d\x7f"
+        "\xc2\x85|\xc2\x9b[2J|\xc2\xa0|\xe2\x80\xa7|\xe2\x80\xa8[Error]|\xe2\x80\xa9|"
+        "\xe2\x80\xaa|\xe2\x80\xae|\xe2\x80\xaf|\xe2\x81\xa6|\xe2\x81\xa9|\xe2\x81\xaa|"
+        "\xe2\x80\x8f|\xd8\x9c\"}"s;
     server.On(First, {hostile});
     Slot(First)->Send(Record());
     AwaitOutcomes(1);
     ASSERT_TRUE(outcomes.front() == hostile) << "the caller is given the reply as it came";
-    EXPECT_EQ(CountInLog(R"(得到返回结果：{"code":1201,"msg":"a\x00b\x1b[2Jc\x0a[Error] d\x7f"})"), 1);
+    const std::string logged = R"(得到返回结果：{"code":1201,"msg":"a\x00b\x1b[2Jc\x0a[Error] d\x7f)"
+                               R"(\u0085|\u009b[2J|)"
+                               "\xc2\xa0|\xe2\x80\xa7|"
+                               R"(\u2028[Error]|\u2029|\u202a|\u202e|)"
+                               "\xe2\x80\xaf|"
+                               R"(\u2066|\u2069|)"
+                               "\xe2\x81\xaa|"
+                               R"(\u200f|\u061c"})";
+    EXPECT_EQ(CountInLog(logged), 1);
     EXPECT_EQ(CountInLog("\0"s), 0);
 }
 
