@@ -127,6 +127,19 @@ TEST(BakedSounds, StandInTheirPlacesInTheMixOfALevel) {
     EXPECT_NEAR(smallThud, LoudestMoment("Spark", "highpass 300"), 2);
 }
 
+TEST(BakedSounds, TheVoicesOfFacesAtRestAreNoQuieterThanTheOthers) {
+    const AppScope app;
+    std::vector<double> others;
+    for (const char* name : {"Sceam", "Hurt", "Pet"}) {
+        others.push_back(LoudestMoment(name));
+    }
+    for (const char* name : {"Glance", "Yawn", "Giggle", "Gasp"}) {
+        const double loudness = LoudestMoment(name);
+        EXPECT_GE(loudness, std::ranges::min(others)) << name << " is lost";
+        EXPECT_LE(loudness, std::ranges::max(others)) << name;
+    }
+}
+
 TEST(BakedSounds, LeaveRoomForTwoEffectsOfPlayOverTheTune) {
     const AppScope app;
     const auto loudestPeak = [](std::string_view name) {
