@@ -21,16 +21,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace std::chrono_literals;
 
-/// The left channel of what a sound device played into a file.
-std::vector<float> ReadOutput(const Path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> left;
-    for (std::int16_t frame[2]; in.read(reinterpret_cast<char*>(frame), sizeof frame);) {
-        left.push_back(frame[0]);
-    }
-    return left;
-}
-
 /// Both channels of what a sound device played into a file, from -1 to 1, and the samples at full scale.
 std::pair<std::vector<float>, int> ReadStereoOutput(const Path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,6 +31,16 @@ std::pair<std::vector<float>, int> ReadStereoOutput(const Path& file) {
         clipped += sample <= -32767 || sample >= 32767;
     }
     return {samples, clipped};
+}
+
+/// The left channel of the same.
+std::vector<float> ReadOutput(const Path& file) {
+    const std::vector<float> both = ReadStereoOutput(file).first;
+    std::vector<float> left;
+    for (size_t index = 0; index < both.size(); index += 2) {
+        left.push_back(both[index]);
+    }
+    return left;
 }
 
 float MeanLoudness(const std::vector<float>& samples, size_t from, size_t to) {
