@@ -69,7 +69,7 @@ AudioSystem::~AudioSystem() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioDevice::AudioDevice() : ramp(SampleRate, Stereo) {
+AudioDevice::AudioDevice() : ramp(SampleRate, Stereo), bus(SampleRate, Stereo) {
     const MixerLibrary& mixer = Mixer();
     if (!mixer.library.IsComplete()) {
         throw std::runtime_error(mixer.library.Fault());
@@ -78,7 +78,7 @@ AudioDevice::AudioDevice() : ramp(SampleRate, Stereo) {
         throw std::runtime_error(SDL_GetError());
     }
     mixer.Mix_AllocateChannels(ChannelCount);
-    mixer.Mix_SetPostMix(&AudioDevice::PostMix, &ramp);
+    mixer.Mix_SetPostMix(&AudioDevice::PostMix, this);
 }
 
 AudioDevice::~AudioDevice() {
@@ -132,9 +132,12 @@ void AudioDevice::SetPaused(bool isPaused) {
     }
 }
 
-void AudioDevice::PostMix(void* ramp, Uint8* stream, int bytes) {
+void AudioDevice::PostMix(void* device, Uint8* stream, int bytes) {
     // The device was opened for signed 16-bit samples, with no changes allowed.
-    static_cast<GainRamp*>(ramp)->Apply({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+    const std::span samples(reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+    auto& self = *static_cast<AudioDevice*>(device);
+    self.ramp.Apply(samples);
+    self.bus.Apply(samples);
 }
 
 Mix_Chunk* AudioDevice::LoadEffect(const Path& file) {

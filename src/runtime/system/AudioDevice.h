@@ -8,6 +8,7 @@
 
 #include "runtime/base/Files.h"
 #include "runtime/system/GainRamp.h"
+#include "runtime/system/MixBus.h"
 
 namespace VeskGame {
 
@@ -50,9 +51,12 @@ private:
     };
 
     Mix_Chunk* LoadEffect(const Path& file);
-    static void PostMix(void* ramp, Uint8* stream, int bytes);
+    static void PostMix(void* device, Uint8* stream, int bytes);
 
+    /// Only the sound thread touches these, once the device is open. The ramp comes first, so that what the bus
+    /// holds back for its look-ahead fades out and in with the rest.
     GainRamp ramp;
+    MixBus bus;
 
     std::map<Path, std::unique_ptr<Mix_Chunk, Free>> effects;
     std::unique_ptr<Mix_Music, Free> music;

@@ -11,6 +11,7 @@
 #include "runtime/base/Log.h"
 #include "runtime/base/Random.h"
 #include "runtime/system/Audio.h"
+#include "support/Loudness.h"
 #include "support/TemporaryFolder.h"
 
 namespace VeskGame {
@@ -20,12 +21,24 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace std::chrono_literals;
 
-/// The left channel of what a sound device played into a file.
-std::vector<float> ReadOutput(const Path& file) {
+/// Both channels of what a sound device played into a file, from -1 to 1, and the samples at full scale.
+std::pair<std::vector<float>, int> ReadStereoOutput(const Path& file) {
     std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    int clipped = 0;
+    for (std::int16_t sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        samples.push_back(static_cast<float>(sample) / 32768);
+        clipped += sample <= -32767 || sample >= 32767;
+    }
+    return {samples, clipped};
+}
+
+/// The left channel of the same.
+std::vector<float> ReadOutput(const Path& file) {
+    const std::vector<float> both = ReadStereoOutput(file).first;
     std::vector<float> left;
-    for (std::int16_t frame[2]; in.read(reinterpret_cast<char*>(frame), sizeof frame);) {
-        left.push_back(frame[0]);
+    for (size_t index = 0; index < both.size(); index += 2) {
+        left.push_back(both[index]);
     }
     return left;
 }
@@ -171,6 +184,93 @@ TEST(AudioDevice, MinimisingFadesTheTuneOutAndRestoringFadesItBackIn) {
     const float after = MeanLoudness(played, resume + Span / 4, resume + Span);
     EXPECT_LT(MeanLoudness(played, pause - Edge, pause), before / 10);
     EXPECT_LT(MeanLoudness(played, resume, resume + Edge), after / 10);
+}
+
+/// A sound that the game asks for at a moment of the output.
+struct Cue {
+    double seconds;
+    std::string group;
+};
+
+/// A level's tune, with a shape dropped every ten seconds: picked up, let go, landing, and a face that gasps.
+std::vector<Cue> ThinkingPlay(double seconds) {
+    std::vector<Cue> cues{{0, "MusicLevel"}};
+    for (double drop = 2; drop < seconds; drop += 10) {
+        cues.insert(cues.end(), {{drop, "Pick"}, {drop + 0.6, "Drop"}, {drop + 1.3, "Thud"}, {drop + 1.5, "Gasp"}});
+    }
+    return cues;
+}
+
+/// Whatever may start together, all at once, twice a second over a level's tune.
+std::vector<Cue> Pileups(double seconds) {
+    std::vector<Cue> cues{{0, "MusicLevel"}};
+    for (double moment = 1; moment < seconds; moment += 0.5) {
+        for (const char* group : {"Drop", "Thud", "Crack", "Splash", "Spark", "Catch", "Sceam", "Hurt", "Win"}) {
+            cues.push_back({moment, group});
+        }
+    }
+    return cues;
+}
+
+/// What the game's sound device puts out for the cues, both channels of it, and the samples at full scale. The
+/// device plays into a file faster than a loudspeaker would, and the length of the file is the clock.
+std::pair<std::vector<float>, int> PlayOnDisk(const std::vector<Cue>& cues, double seconds) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "played.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    {
+        const AppScope app;
+        Audio::OpenDevice();
+        double ticked = 0;
+        const auto waitUntil = [&](double moment) {
+            for (;;) {
+                const double played = std::filesystem::exists(file)
+                                          ? static_cast<double>(std::filesystem::file_size(file)) / (4 * 44100)
+                                          : 0;
+                Audio::Tick(static_cast<float>(played - ticked));
+                ticked = played;
+                if (played >= moment) {
+                    return;
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        for (const Cue& cue : cues) {
+            waitUntil(cue.seconds);
+            Audio::Play(cue.group);
+        }
+        waitUntil(seconds);
+    }
+    for (const char* name : {"SDL_DISKAUDIODELAY", "SDL_DISKAUDIOFILE", "SDL_AUDIODRIVER"}) {
+        unsetenv(name);
+    }
+    return ReadStereoOutput(file);
+}
+
+TEST(AudioDevice, TheMixIsLoudEnoughForASmallLoudspeakerAndNeverClips) {
+    constexpr double Seconds = 40;
+    constexpr double Any = std::numeric_limits<double>::quiet_NaN();
+    struct Scene {
+        const char* name;
+        std::vector<Cue> cues;
+        double loudness;
+    };
+    const Scene scenes[] = {{"the menu", {{0, "MusicMenu"}}, -22},
+                            {"a level at a thinking pace", ThinkingPlay(Seconds), -20},
+                            {"pile-ups of sounds", Pileups(Seconds), Any}};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        const auto [played, clipped] = PlayOnDisk(scene.cues, Seconds);
+        // The first second holds the fade-in of the tune.
+        const Loudness loudness = Loudness::Measure(std::span(played).subspan(2 * 44100), 2, 44100);
+        if (!std::isnan(scene.loudness)) {
+            EXPECT_NEAR(loudness.integrated, scene.loudness, 2);
+        }
+        EXPECT_LE(loudness.truePeak, -1);
+        EXPECT_EQ(clipped, 0);
+    }
 }
 
 }  // namespace

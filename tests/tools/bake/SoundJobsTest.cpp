@@ -1,8 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
-#include <numeric>
+#include <limits>
 #include <span>
 
 #include <fmt/format.h>
@@ -14,6 +13,8 @@
 #include "bake/Workbench.h"
 #include "runtime/base/AppLocal.h"
 #include "runtime/system/Audio.h"
+#include "runtime/system/MixBus.h"
+#include "support/Loudness.h"
 
 namespace VeskGame::Bake {
 namespace {
@@ -71,74 +72,29 @@ TEST(BakedSounds, AreLoudEnoughAndNeitherClipNorClickNorGap) {
     }
 }
 
-/// A filter of two poles and two zeros.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-
-    void Apply(std::vector<double>& samples) const {
-        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        for (double& sample : samples) {
-            const double y = b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = std::exchange(x1, sample);
-            y2 = std::exchange(y1, y);
-            sample = y;
-        }
-    }
-};
-
-/// The weighting of loudness measurement (ITU-R BS.1770) at our rate: a shelf that lifts what lies above 1.5 kHz, as
-/// the head does, and a high pass below 40 Hz.
-void KWeight(std::vector<double>& samples) {
-    const double shelfK = std::tan(std::numbers::pi * 1681.974450955533 / Waveform::Rate);
-    const double shelfQ = 0.7071752369554196;
-    const double high = std::pow(10, 3.999843853973347 / 20);
-    const double band = std::pow(high, 0.4996667741545416);
-    const double shelf = 1 + shelfK / shelfQ + shelfK * shelfK;
-    Biquad{(high + band * shelfK / shelfQ + shelfK * shelfK) / shelf, 2 * (shelfK * shelfK - high) / shelf,
-           (high - band * shelfK / shelfQ + shelfK * shelfK) / shelf, 2 * (shelfK * shelfK - 1) / shelf,
-           (1 - shelfK / shelfQ + shelfK * shelfK) / shelf}
-        .Apply(samples);
-    const double passK = std::tan(std::numbers::pi * 38.13547087602444 / Waveform::Rate);
-    const double passQ = 0.5003270373238773;
-    const double pass = 1 + passK / passQ + passK * passK;
-    Biquad{1, -2, 1, 2 * (passK * passK - 1) / pass, (1 - passK / passQ + passK * passK) / pass}.Apply(samples);
-}
-
-/// The momentary loudness of the loudest 400 ms of a group as the game plays it, in LUFS, after its volume and the
-/// effects of sox given: of the loudest of its variations. A mono file sounds on both sides alike, and a tune wraps.
+/// The momentary loudness of the loudest 400 ms of a group as the game plays it, in LUFS: at its volume, on both
+/// sides, after the effects of sox given and through the mix bus; of the loudest of its variations. An effect is
+/// heard out of silence and into it, and a tune twice over, so that its seam is measured too.
 double LoudestMoment(std::string_view name, const std::string& effects = "") {
     const SoundGroup& group = *Audio::FindGroup(name);
-    const int channels = group.isLooping ? 2 : 1;
-    constexpr size_t Window = Waveform::Rate * 4 / 10;
-    constexpr size_t Step = Waveform::Rate / 100;
-    double loudest = 0;
+    constexpr size_t Silence = Waveform::Rate * 2 * 4 / 10;
+    double loudest = -std::numeric_limits<double>::infinity();
     for (const AudioSource& source : group.sources) {
-        Waveform sound = Sox::Decode(source.file, channels);
+        Waveform sound = Sox::Decode(source.file, 2);
         if (!effects.empty()) {
             sound = Sox::Process(sound, effects);
         }
-        const size_t frames = sound.samples.size() / channels;
-        const size_t padding = group.isLooping ? 0 : Window;
-        std::vector<double> power(frames + 2 * padding + Window);
-        for (int channel = 0; channel < channels; ++channel) {
-            std::vector<double> side(frames);
-            for (size_t frame = 0; frame < frames; ++frame) {
-                side[frame] = sound.samples[frame * channels + channel];
-            }
-            KWeight(side);
-            for (size_t frame = 0; frame < power.size(); ++frame) {
-                const bool isSounding = frame >= padding && frame < padding + frames;
-                const double sample = group.isLooping ? side[frame % frames] : isSounding ? side[frame - padding] : 0;
-                power[frame] += sample * sample * (2.0 / channels);
-            }
+        std::vector<float> heard(group.isLooping ? 0 : Silence);
+        for (int time = 0; time < (group.isLooping ? 2 : 1); ++time) {
+            heard.insert(heard.end(), sound.samples.begin(), sound.samples.end());
         }
-        std::vector<double> sums(power.size() + 1);
-        std::partial_sum(power.begin(), power.end(), sums.begin() + 1);
-        for (size_t start = 0; start + Window < sums.size(); start += Step) {
-            loudest = std::max(loudest, (sums[start + Window] - sums[start]) / Window);
-        }
+        MixBus bus(Waveform::Rate, 2);
+        heard.resize(heard.size() + (group.isLooping ? 0 : Silence) + bus.Latency() * 2);
+        std::ranges::transform(heard, heard.begin(), [&](float sample) { return sample * group.volume; });
+        bus.Apply(std::span(heard));
+        loudest = std::max(loudest, Loudness::Measure(heard, 2, Waveform::Rate).loudestMoment);
     }
-    return -0.691 + 10 * std::log10(loudest) + 20 * std::log10(group.volume);
+    return loudest;
 }
 
 /// What sounds in a level, by its place in the mix.
@@ -169,6 +125,19 @@ TEST(BakedSounds, StandInTheirPlacesInTheMixOfALevel) {
     const double smallThud = LoudestMoment("Thud", "highpass 300");
     EXPECT_GT(smallThud, LoudestMoment("Thud") - 3);
     EXPECT_NEAR(smallThud, LoudestMoment("Spark", "highpass 300"), 2);
+}
+
+TEST(BakedSounds, TheVoicesOfFacesAtRestAreNoQuieterThanTheOthers) {
+    const AppScope app;
+    std::vector<double> others;
+    for (const char* name : {"Sceam", "Hurt", "Pet"}) {
+        others.push_back(LoudestMoment(name));
+    }
+    for (const char* name : {"Glance", "Yawn", "Giggle", "Gasp"}) {
+        const double loudness = LoudestMoment(name);
+        EXPECT_GE(loudness, std::ranges::min(others)) << name << " is lost";
+        EXPECT_LE(loudness, std::ranges::max(others)) << name;
+    }
 }
 
 TEST(BakedSounds, LeaveRoomForTwoEffectsOfPlayOverTheTune) {
