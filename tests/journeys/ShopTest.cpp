@@ -96,6 +96,29 @@ TEST_F(Shopping, TheStandInStoreWordsItsPricesAsTheLanguageWritesDollars) {
     TapAndConfirm("StoreSheet/Cancel");
 }
 
+TEST_F(Shopping, PricesTakeTheFormOfALanguageChosenLaterAlsoAfterARestart) {
+    const auto choose = [this](const char* column) {
+        Tap("Window_Login/Settings");
+        Tap("Dialog_Config/Language");
+        Tap("PopupMenu/" + ToolLang::Instance().NameOfColumn(column));
+        Tap("Dialog_Config/Close");
+    };
+    const auto expectPrices = [this](const char* starter, const char* handful) {
+        Tap("Window_Login/Shop");
+        EXPECT_EQ(Find("Starter/Buy/Label").GetComponent<Label>()->Text(), starter);
+        EXPECT_EQ(Find("1001/Buy/Label").GetComponent<Label>()->Text(), handful);
+        Tap("Window_Shop/Back");
+    };
+    StartWith(0);
+    expectPrices("$1.99", "$0.99");
+    choose("DE");
+    expectPrices("1,99\u00A0$", "0,99\u00A0$");
+    ComeBackAfter(1s);
+    expectPrices("1,99\u00A0$", "0,99\u00A0$");
+    choose("ES");
+    expectPrices("1,99\u00A0US$", "0,99\u00A0US$");
+}
+
 TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {
     provideServices = [provideOthers = provideServices] {
         provideOthers();
