@@ -239,12 +239,34 @@ TEST_F(Shopping, ASkinIsPaidForOnlyWhenItArrivesAndStaysWorn) {
     EXPECT_TRUE(GetProxy<WareHouseProxy>()->GetSkin("40200002").value().IsEquipBool());
 }
 
+TEST_F(Shopping, ASkinThatCostsMoreThanThePlayerHasSaysWhichCurrencyLacksAndHowMuch) {
+    struct Case {
+        const char* tile;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"202_40200002/Buy", "Not enough coins: you need 200 more."},
+        {"205_40200005/Buy", "Not enough bonus stars: you need 15 more."},
+    };
+    StartWith(100);
+    MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Star = 5; }));
+    Tap("Skins");
+    for (const Case& skin : cases) {
+        Tap(skin.tile);
+        EXPECT_EQ(ConfirmText(), skin.told);
+        Tap("Dialog_Confirm/Ok");
+    }
+    EXPECT_EQ(Gained(), (Purse{.stars = 5}));
+}
+
 TEST_F(Shopping, AChapterIsBoughtPlayedAndRemembered) {
     StartWith(900);
     PassLevels(std::vector(30, 3));
     ComeBackAfter(1s);
     Tap("Window_Login/Extra");
-    TapAndConfirm("Covers/dlc_19100003/Buy");
+    Tap("Covers/dlc_19100003/Buy");
+    EXPECT_EQ(ConfirmText(), "Not enough coins: you need 600 more.");
+    Tap("Dialog_Confirm/Ok");
     Tap("Covers/dlc_19100001/Free");
     EXPECT_EQ(Gained(), Purse{});
     Tap("Covers/dlc_19100002/Buy");
