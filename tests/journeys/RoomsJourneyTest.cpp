@@ -43,7 +43,8 @@ TEST_F(Rooms, APlayerFurnishesTwoRoomsAcrossARestart) {
     AcceptNotice("LANG_Building_ExceedsLimit");
     Tap("PriceTab");
     Tap(Card("Stove") + "/Buy");
-    AcceptNotice("LANG_ShopBuyFail");
+    EXPECT_EQ(ConfirmText(), "Not enough coins: you need 70 more.");
+    Tap("Dialog_Confirm/Ok");
     EXPECT_EQ(Coins(), 50);
     SavePlayer(120, 2);
     Tap(Card("Stove") + "/Buy");

@@ -96,6 +96,29 @@ TEST_F(Shopping, TheStandInStoreWordsItsPricesAsTheLanguageWritesDollars) {
     TapAndConfirm("StoreSheet/Cancel");
 }
 
+TEST_F(Shopping, PricesTakeTheFormOfALanguageChosenLaterAlsoAfterARestart) {
+    const auto choose = [this](const char* column) {
+        Tap("Window_Login/Settings");
+        Tap("Dialog_Config/Language");
+        Tap("PopupMenu/" + ToolLang::Instance().NameOfColumn(column));
+        Tap("Dialog_Config/Close");
+    };
+    const auto expectPrices = [this](const char* starter, const char* handful) {
+        Tap("Window_Login/Shop");
+        EXPECT_EQ(Find("Starter/Buy/Label").GetComponent<Label>()->Text(), starter);
+        EXPECT_EQ(Find("1001/Buy/Label").GetComponent<Label>()->Text(), handful);
+        Tap("Window_Shop/Back");
+    };
+    StartWith(0);
+    expectPrices("$1.99", "$0.99");
+    choose("DE");
+    expectPrices("1,99\u00A0$", "0,99\u00A0$");
+    ComeBackAfter(1s);
+    expectPrices("1,99\u00A0$", "0,99\u00A0$");
+    choose("ES");
+    expectPrices("1,99\u00A0US$", "0,99\u00A0US$");
+}
+
 TEST_F(Shopping, WithoutAStoreAPurchaseFailsAndChangesNothing) {
     provideServices = [provideOthers = provideServices] {
         provideOthers();
@@ -216,12 +239,34 @@ TEST_F(Shopping, ASkinIsPaidForOnlyWhenItArrivesAndStaysWorn) {
     EXPECT_TRUE(GetProxy<WareHouseProxy>()->GetSkin("40200002").value().IsEquipBool());
 }
 
+TEST_F(Shopping, ASkinThatCostsMoreThanThePlayerHasSaysWhichCurrencyLacksAndHowMuch) {
+    struct Case {
+        const char* tile;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"202_40200002/Buy", "Not enough coins: you need 200 more."},
+        {"205_40200005/Buy", "Not enough bonus stars: you need 15 more."},
+    };
+    StartWith(100);
+    MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Star = 5; }));
+    Tap("Skins");
+    for (const Case& skin : cases) {
+        Tap(skin.tile);
+        EXPECT_EQ(ConfirmText(), skin.told);
+        Tap("Dialog_Confirm/Ok");
+    }
+    EXPECT_EQ(Gained(), (Purse{.stars = 5}));
+}
+
 TEST_F(Shopping, AChapterIsBoughtPlayedAndRemembered) {
     StartWith(900);
     PassLevels(std::vector(30, 3));
     ComeBackAfter(1s);
     Tap("Window_Login/Extra");
-    TapAndConfirm("Covers/dlc_19100003/Buy");
+    Tap("Covers/dlc_19100003/Buy");
+    EXPECT_EQ(ConfirmText(), "Not enough coins: you need 600 more.");
+    Tap("Dialog_Confirm/Ok");
     Tap("Covers/dlc_19100001/Free");
     EXPECT_EQ(Gained(), Purse{});
     Tap("Covers/dlc_19100002/Buy");

@@ -177,6 +177,15 @@ bool AccountProxy::isEnough(const std::string& itemId, int amount) {
     return CostItem(itemId, amount, Reason::ToUseCost, false, false);
 }
 
+int AccountProxy::Shortfall(const std::string& itemId, int amount) {
+    if (IsNoItem(itemId)) {
+        return 0;
+    }
+    const Resource* resource = FindResource(itemId, amount);
+    const auto account = Account();
+    return resource && account ? std::max(0, amount - (*account).*resource->balance) : 0;
+}
+
 void AccountProxy::RefreshResource(const ItemDataResChange& change) {
     // A change that names no item only asks for a redraw, and carries nothing that could pass for a balance.
     SendWhenSaved(AppActionId::RESOURCE_CHANGED, IsNoItem(change.ItemId) ? std::any() : std::any(change));

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] bool CostItem(const std::string& itemId, int amount, Reason reason, bool isSpend = true,
                                 bool isMission = true);
     bool isEnough(const std::string& itemId, int amount);
+    /// How many of a resource a price of `amount` lacks: 0 when the player has enough, or when the price is free.
+    int Shortfall(const std::string& itemId, int amount);
     /// Sends "RESOURCE_CHANGED" with the change.
     void RefreshResource(const ItemDataResChange& change);
 

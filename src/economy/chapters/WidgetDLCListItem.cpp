@@ -80,7 +80,8 @@ void WidgetDLCListItem::Fill(WidgetDLCListItemData& row) {
 }
 
 void WidgetDLCListItem::OnBtnBuyClick() {
-    if (DoneOrTold(GetProxy<DLCProxy>()->BuyDLC(GetItemData()->ROData), ToolLang::LANG_ShopBuyFail)) {
+    const ClientROTableDLC& chapter = GetItemData()->ROData;
+    if (PaidOrTold(GetProxy<DLCProxy>()->BuyDLC(chapter), chapter.PriceType, chapter.PriceAmount)) {
         Audio::Play("Reward");
         SendAction(AppActionId::DLC_BUY_CHANGED, Ref<WidgetDLCListItem>(this));
     }

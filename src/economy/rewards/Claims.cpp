@@ -31,6 +31,22 @@ bool DoneOrTold(Written result, const char* notAllowedKey) {
     return false;
 }
 
+std::string RefusedPurchaseText(const std::string& itemId, int price) {
+    const int missing = GetProxy<AccountProxy>()->Shortfall(itemId, price);
+    const std::string key = "LANG_NotEnough_" + itemId;
+    return missing > 0 && ToolLang::IsLocalized(key) ? ToolLang::GetMsg(key, missing)
+                                                     : ToolLang::GetMsg(ToolLang::LANG_ShopBuyFail);
+}
+
+bool PaidOrTold(Written result, const std::string& itemId, int price) {
+    if (result != Written::NotAllowed) {
+        return DoneOrTold(result);
+    }
+    Audio::Play("Deny");
+    ShowNotice(RefusedPurchaseText(itemId, price));
+    return false;
+}
+
 bool Claim(const RewardSlots& rewards, const std::function<bool()>& isStillAllowed,
            const std::function<bool()>& markAsClaimed) {
     const Written result = WriteWhileAllowed(isStillAllowed, [&] {

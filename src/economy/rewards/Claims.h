@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/data/DBManager.h"
 #include "core/data/tables/RewardSlot.h"
@@ -15,6 +16,12 @@ enum class Written { Done, NotAllowed, NotSaved };
 /// Plays "Deny" for a step that was not done, and tells the player why: that it could not be written, or, when it was
 /// not allowed, the text `notAllowedKey` where one is given. True when it was done.
 bool DoneOrTold(Written result, const char* notAllowedKey = nullptr);
+
+/// What refuses a purchase at `price` in the resource `itemId`: the currency and how many of it are missing, or, when
+/// nothing is missing, that nothing was bought.
+std::string RefusedPurchaseText(const std::string& itemId, int price);
+/// `DoneOrTold` of a purchase at that price, which tells a refusal by `RefusedPurchaseText`.
+bool PaidOrTold(Written result, const std::string& itemId, int price);
 
 /// Pays a claim as `WriteWhileAllowed` does: `isStillAllowed` reads the claim's row and says whether it still allows
 /// the claim, then `markAsClaimed` writes it claimed and the rewards are granted. Plays its sound; a claim that could

@@ -27,7 +27,7 @@ void PayForBuilding(const std::string& itemId, int amount, const std::function<b
     const auto payAndRecord = [&] {
         return account.CostItem(itemId, amount, AccountProxy::Reason::ToUseCost) && record();
     };
-    if (DoneOrTold(WriteWhileAllowed(isAffordable, payAndRecord), ToolLang::LANG_ShopBuyFail)) {
+    if (PaidOrTold(WriteWhileAllowed(isAffordable, payAndRecord), itemId, amount)) {
         Audio::Play("Coin");
     }
 }

@@ -8,6 +8,7 @@
 #include "runtime/base/Strings.h"
 #include "runtime/scene/ComponentRegistry.h"
 #include "runtime/services/Services.h"
+#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 
@@ -100,7 +101,8 @@ void IAPManager::PrintInfo() const {
     for (const StoreProduct& product : store->Products()) {
         if (product.isAvailable) {
             Log::Info("{} - {} - {} - {} - {} - {}", product.title, product.description, product.currencyCode,
-                      product.definition.priceInCents / 100.0, product.priceText, product.transactionId);
+                      product.definition.priceInCents / 100.0, Localization::Current().WithNumbers(product.priceText),
+                      product.transactionId);
         }
     }
     Log::Info("-----打印所有计费点信息-----");

@@ -2,10 +2,10 @@
 
 #include "core/app/DataProxyManager.h"
 #include "economy/shop/IAPManager.h"
-#include "economy/shop/Prices.h"
 #include "economy/shop/ShopProxy.h"
 #include "economy/shop/WidgetRewardItem.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
 
 namespace VeskGame {

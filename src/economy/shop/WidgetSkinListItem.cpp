@@ -86,7 +86,7 @@ void WidgetSkinListItem::OnBtnBuyClick() {
     const auto buy = [&] {
         return account.CostItem(offer.PriceType, offer.Price, reason) && account.AddItem(offer, reason);
     };
-    if (DoneOrTold(WriteWhileAllowed(isOnSale, buy), ToolLang::LANG_ShopBuyFail)) {
+    if (PaidOrTold(WriteWhileAllowed(isOnSale, buy), offer.PriceType, offer.Price)) {
         Audio::Play("Reward");
     }
 }

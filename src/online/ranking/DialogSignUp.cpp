@@ -34,6 +34,8 @@ void DialogSignUp::Fields(FieldList& fields) {
     fields.Add("inputName", inputName);
     fields.Add("goIsErrorTipName", goIsErrorTipName);
     fields.Add("goIsDoneTipName", goIsDoneTipName);
+    fields.Optional("goNameRuleHint", goNameRuleHint);
+    fields.Optional("goNameRuleBroken", goNameRuleBroken);
     fields.Add("spriteCountry", spriteCountry);
     fields.Add("goBtnCountry", goBtnCountry);
     fields.Add("selectCountry", selectCountry);
@@ -46,7 +48,7 @@ void DialogSignUp::Fields(FieldList& fields) {
 
 void DialogSignUp::OnBegin() {
     DialogBase::OnBegin();
-    inputName->onChange.Add(Bind(this, &DialogSignUp::SetNickName));
+    inputName->onChange.Add(Bind(this, &DialogSignUp::OnNameEdited));
     inputName->onSubmit.Add(Bind(this, &DialogSignUp::SetNickName));
     OnClick(goBtnCountry, this, &DialogSignUp::OnBtnCountryClick);
     OnClick(goBtnHeadIcon, this, &DialogSignUp::OnBtnHeadIconClick);
@@ -62,6 +64,7 @@ void DialogSignUp::OnShow() {
     Country = account.Country.empty() ? WidgetSelectCountry::CodeOf(1) : account.Country;
     Gender = account.Gender == 0 ? Female : account.Gender;
     HeadIcon = account.HeadIcon.empty() ? RandomHeadIcon() : account.HeadIcon;
+    isNameEdited = false;
 }
 
 void DialogSignUp::Refresh() {
@@ -71,6 +74,19 @@ void DialogSignUp::Refresh() {
     RefreshGender();
     goIsErrorTipName->SetActive(!IsNameValid());
     goIsDoneTipName->SetActive(IsNameValid());
+    RefreshNameRule();
+}
+
+void DialogSignUp::OnNameEdited(const std::string& name) {
+    SetNickName(name);
+    isNameEdited = true;
+    RefreshNameRule();
+}
+
+void DialogSignUp::RefreshNameRule() {
+    const bool isBroken = isNameEdited && !IsNameValid();
+    SetActive(goNameRuleHint, !isBroken);
+    SetActive(goNameRuleBroken, isBroken);
 }
 
 bool DialogSignUp::IsNameValid() const {
@@ -111,6 +127,7 @@ void DialogSignUp::OnBtnGenderClick(const Object& clicked) {
 }
 
 void DialogSignUp::OnBtnSubmitClick() {
+    isNameEdited = true;
     Refresh();
     if (!IsNameValid()) {
         ToolAudio::PlaySound("Deny");

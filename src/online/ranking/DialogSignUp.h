@@ -28,6 +28,9 @@ public:
 private:
     void RefreshGender();
     void SetNickName(const std::string& name) { NickName = name; }
+    void OnNameEdited(const std::string& name);
+    /// The rule reads as a hint until the name that the player typed, or tried to submit, breaks it.
+    void RefreshNameRule();
     void SetCountry(const std::string& code);
     void SetHeadIcon(const std::string& code);
     void OnBtnCountryClick();
@@ -38,6 +41,10 @@ private:
     Ref<TextInput> inputName;
     Ref<Object> goIsErrorTipName;
     Ref<Object> goIsDoneTipName;
+    Ref<Object> goNameRuleHint;
+    Ref<Object> goNameRuleBroken;
+    /// Whether the player has typed or submitted since the dialog was shown: a name they did not type breaks no rule.
+    bool isNameEdited = false;
     Ref<Sprite> spriteCountry;
     Ref<Object> goBtnCountry;
     Ref<WidgetSelectCountry> selectCountry;

@@ -13,6 +13,7 @@
 #include "core/services/ToolAudio.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
+#include "economy/rewards/Claims.h"
 #include "online/ads/AdsProxy.h"
 #include "play/levels/BattleProxy.h"
 #include "play/windows/WidgetCheckPass.h"
@@ -226,7 +227,7 @@ void PanelBattle::OnBtnSkipClick() {
     AccountProxy& account = *GetProxy<AccountProxy>();
     const int price = Settings().LevelSkipPrice;
     if (!account.isEnough(TableConsts::Item_Id_Coin, price)) {
-        ShowNotice(ToolLang::GetMsg("LANG_ShopBuyFail"));
+        ShowNotice(RefusedPurchaseText(TableConsts::Item_Id_Coin, price));
         return;
     }
     const auto pay = [&] {

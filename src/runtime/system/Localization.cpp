@@ -19,6 +19,9 @@ constexpr auto DefaultLanguage = "English";
 /// Two characters of the private use area, which no language's text holds, around the digits of a count.
 constexpr std::string_view NumberStart = "\uE000";
 constexpr std::string_view NumberEnd = "\uE001";
+/// The same around a sum of US cents.
+constexpr std::string_view CentsStart = "\uE002";
+constexpr std::string_view CentsEnd = "\uE003";
 /// From how many digits on a count is grouped where its language does not say.
 constexpr int GroupedDigits = 4;
 
@@ -67,18 +70,32 @@ std::string Localization::Number(std::int64_t count) {
 
 std::string Localization::WithNumbers(std::string_view text) {
     std::string written;
-    for (size_t start = text.find(NumberStart); start != std::string_view::npos; start = text.find(NumberStart)) {
-        const size_t digits = start + NumberStart.size();
-        const size_t end = text.find(NumberEnd, digits);
-        std::int64_t count = 0;
-        if (end == std::string_view::npos ||
-            std::from_chars(text.data() + digits, text.data() + end, count).ptr != text.data() + end) {
+    for (;;) {
+        const size_t count = text.find(NumberStart);
+        const size_t cents = text.find(CentsStart);
+        const bool isCents = cents < count;
+        const size_t start = std::min(count, cents);
+        const std::string_view end = isCents ? CentsEnd : NumberEnd;
+        const size_t digits = start + (isCents ? CentsStart : NumberStart).size();
+        const size_t stop = start == std::string_view::npos ? start : text.find(end, digits);
+        std::int64_t value = 0;
+        if (stop == std::string_view::npos ||
+            std::from_chars(text.data() + digits, text.data() + stop, value).ptr != text.data() + stop) {
             break;
         }
-        written.append(text.substr(0, start)).append(Number(count));
-        text.remove_prefix(end + NumberEnd.size());
+        written.append(text.substr(0, start)).append(isCents ? Dollars(value) : Number(value));
+        text.remove_prefix(stop + end.size());
     }
     return written.append(text);
+}
+
+std::string Localization::Dollars(std::int64_t cents) {
+    constexpr int CentsPerDollar = 100;
+    const std::string amount = Number(static_cast<double>(cents) / CentsPerDollar, 2);
+    const std::string* format = Find("DollarsFormat");
+    std::string text = format ? *format : "${0}";
+    const size_t slot = text.find("{0}");
+    return slot == std::string::npos ? text : text.replace(slot, 3, amount);
 }
 
 std::string Localization::Number(double amount, int decimals, TrailingZeros zeros) {
@@ -156,6 +173,10 @@ const std::string* Localization::Find(const std::string& key) {
 
 std::string NumberText(std::int64_t count) {
     return fmt::format("{}{}{}", NumberStart, count, NumberEnd);
+}
+
+std::string DollarsText(std::int64_t cents) {
+    return fmt::format("{}{}{}", CentsStart, cents, CentsEnd);
 }
 
 }  // namespace VeskGame

@@ -43,7 +43,11 @@ public:
     std::string Number(std::int64_t count);
     /// An amount with so many decimals: 2.99 in English, 2,99 in Russian.
     std::string Number(double amount, int decimals, TrailingZeros zeros = TrailingZeros::Kept);
-    /// The text with each count that `NumberText` made written as the selected language writes it.
+    /// A sum in US cents as the selected language writes dollars, by its text "DollarsFormat" with the amount in
+    /// place of {0}: 799 as "$7.99" in English, "7,99 $" in German.
+    std::string Dollars(std::int64_t cents);
+    /// The text with each count that `NumberText` made, and each sum that `DollarsText` made, written as the
+    /// selected language writes it.
     std::string WithNumbers(std::string_view text);
     /// A day as the selected language writes it, by the text "DateFormat": "dd.MM.yyyy" in German, "M/d/yyyy" in
     /// English. A run of y, M or d stands for the year, the month or the day, with zeros in front up to its length,
@@ -68,5 +72,8 @@ private:
 /// A count for the screen. It is kept marked in the text, so that a label writes it as the language selected at the
 /// time writes it, and takes the new form at once when another is chosen; `Localization::WithNumbers` reads it.
 std::string NumberText(std::int64_t count);
+/// A sum in US cents for the screen, kept marked as a count is, and written by `Localization::Dollars` when it is
+/// drawn.
+std::string DollarsText(std::int64_t cents);
 
 }  // namespace VeskGame

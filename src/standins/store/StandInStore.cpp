@@ -4,7 +4,6 @@
 
 #include "core/events/WidgetTimer.h"
 #include "core/services/ToolLang.h"
-#include "economy/shop/Prices.h"
 #include "runtime/base/Clock.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/scene/Templates.h"

@@ -104,9 +104,23 @@ TEST_F(Ranking, ABlankNameOrOneWithAForbiddenCharacterKeepsTheDialogOpen) {
     Tap("Window_Login/Ranking");
     for (const char* name : {"   ", "\u3000\u3000", "\u00A0\u2003 ", "a:b", "a/b", "a'b", "a\"b", "a\\b"}) {
         Submit(name);
-        EXPECT_TRUE(IsShown("Dialog_SignUp/NameRule")) << name;
+        EXPECT_TRUE(IsShown("Dialog_SignUp/NameRule/Broken")) << name;
     }
     EXPECT_EQ(Account().NickName, "");
+}
+
+TEST_F(Ranking, TheNameRuleIsAHintUntilTheTypedNameBreaksIt) {
+    const auto isRefusing = [this] {
+        EXPECT_NE(IsShown("Dialog_SignUp/NameRule/Hint"), IsShown("Dialog_SignUp/NameRule/Broken"));
+        return IsShown("Dialog_SignUp/NameRule/Broken");
+    };
+    Tap("Window_Login/Ranking");
+    EXPECT_FALSE(isRefusing());
+    Tap("Dialog_SignUp/Name");
+    Type("Newbie");
+    EXPECT_FALSE(isRefusing());
+    Type("/");
+    EXPECT_TRUE(isRefusing());
 }
 
 TEST_F(Ranking, ASignUpReplyWithoutAnAccountCountsAsFailed) {

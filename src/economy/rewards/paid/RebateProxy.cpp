@@ -42,7 +42,7 @@ void RebateProxy::BuyRebate() {
     const auto buy = [&] {
         return account.CostItem(TableConsts::Item_Id_Coin, price, AccountProxy::Reason::ToUseCost) && SaveArchive(plan);
     };
-    if (DoneOrTold(WriteWhileAllowed(isOnOffer, buy))) {
+    if (PaidOrTold(WriteWhileAllowed(isOnOffer, buy), TableConsts::Item_Id_Coin, price)) {
         ShowPurchaseNotice(true);
     }
 }

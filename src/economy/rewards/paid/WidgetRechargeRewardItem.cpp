@@ -5,9 +5,9 @@
 #include "core/ui/UIController.h"
 #include "economy/rewards/Claims.h"
 #include "economy/rewards/paid/RechargeProxy.h"
-#include "economy/shop/Prices.h"
 #include "economy/shop/WidgetRewardItem.h"
 #include "runtime/scene/FieldList.h"
+#include "runtime/system/Localization.h"
 #include "runtime/ui/HitBox.h"
 #include "runtime/ui/Label.h"
 
