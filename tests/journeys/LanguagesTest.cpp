@@ -44,7 +44,8 @@ TEST(Languages, EachHasEveryTextWithThePlaceholdersOfTheEnglishOne) {
         }
         TextsByKey texts = ReadTexts(std::string(column.name));
         for (const auto& [key, englishText] : english) {
-            EXPECT_NE(texts[key], "") << column.name << " lacks " << key;
+            // A setting that English leaves empty, such as its rules of line breaking, is for others to fill.
+            EXPECT_TRUE(englishText.empty() || !texts[key].empty()) << column.name << " lacks " << key;
             EXPECT_EQ(Placeholders(texts[key]), Placeholders(englishText)) << column.name << " " << key;
         }
     }

@@ -32,6 +32,11 @@ struct PangoLibrary {
     LATE_BOUND(library, g_utf8_offset_to_pointer);
     LATE_BOUND(library, g_unichar_type);
     LATE_BOUND(library, g_unichar_isdigit);
+    LATE_BOUND(library, g_unichar_isalnum);
+    LATE_BOUND(library, g_unichar_ismark);
+    LATE_BOUND(library, g_unichar_isspace);
+    LATE_BOUND(library, g_unichar_tolower);
+    LATE_BOUND(library, g_utf8_pointer_to_offset);
     LATE_BOUND(library, pango_cairo_font_map_get_default);
     LATE_BOUND(library, pango_font_map_create_context);
     LATE_BOUND(library, pango_cairo_context_set_font_options);
@@ -42,7 +47,11 @@ struct PangoLibrary {
     LATE_BOUND(library, pango_layout_set_text);
     LATE_BOUND(library, pango_layout_get_text);
     LATE_BOUND(library, pango_layout_set_attributes);
+    LATE_BOUND(library, pango_layout_get_attributes);
+    LATE_BOUND(library, pango_layout_get_log_attrs_readonly);
     LATE_BOUND(library, pango_attr_list_new);
+    LATE_BOUND(library, pango_attr_list_ref);
+    LATE_BOUND(library, pango_attr_list_copy);
     LATE_BOUND(library, pango_attr_list_unref);
     LATE_BOUND(library, pango_attr_list_insert);
     LATE_BOUND(library, pango_attr_allow_breaks_new);
@@ -157,50 +166,156 @@ bool IsOpening(gunichar character) {
     return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
 }
 
-/// Takes from Pango the line breaks that a reader would not make: inside a number or a day ("31/ / 12/2573"), which
-/// not every script's breaker keeps whole, between a number and the word after it ("3 / stars"), and where phrases are
-/// kept whole, anywhere but after a space or a mark, or before an opening one. A zero-width space in the text allows a
-/// break in the middle of a phrase.
-void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag) {
-    const PangoLibrary& pango = Pango();
-    const char* text = pango.pango_layout_get_text(layout);
-    const bool keepsPhrases = KeepsPhrasesWhole(languageTag);
-    const Owned<PangoAttrList, &PangoLibrary::pango_attr_list_unref> kept(pango.pango_attr_list_new());
-    // A run of characters, between which no line breaks; it is written when the next break is allowed.
-    const char* runStart = nullptr;
-    const char* runEnd = nullptr;
-    const auto endRun = [&] {
-        if (runStart) {
-            PangoAttribute* unbroken = pango.pango_attr_allow_breaks_new(false);
-            unbroken->start_index = static_cast<guint>(runStart - text);
-            unbroken->end_index = static_cast<guint>(runEnd - text);
-            pango.pango_attr_list_insert(kept.get(), unbroken);
-            runStart = nullptr;
+/// A text as characters, and the places between them where no line may break.
+class Breaks {
+public:
+    explicit Breaks(const char* text) : text(text) {
+        const PangoLibrary& pango = Pango();
+        for (const char* at = text; *at; at = pango.g_utf8_find_next_char(at, nullptr)) {
+            starts.push_back(at);
+            characters.push_back(pango.g_utf8_get_char(at));
+            folded.push_back(pango.g_unichar_tolower(characters.back()));
         }
-    };
-    gunichar beforeLast = 0;
-    gunichar last = 0;
-    const char* lastStart = nullptr;
-    for (const char* at = text; *at; at = pango.g_utf8_find_next_char(at, nullptr)) {
-        const gunichar next = pango.g_utf8_get_char(at);
-        const bool isAfterNumber = last == ' ' && beforeLast && pango.g_unichar_isdigit(beforeLast);
-        const bool isInPhrase = keepsPhrases && last && !IsSpaceOrPunctuation(last) && !IsOpening(next);
-        const bool isInNumber = last && IsInsideNumber(last, next);
-        if (lastStart && (isAfterNumber || isInNumber || isInPhrase)) {
-            runStart = runStart ? runStart : lastStart;
-            runEnd = pango.g_utf8_find_next_char(at, nullptr);
-        } else {
-            endRun();
-        }
-        beforeLast = last;
-        last = next;
-        lastStart = at;
+        starts.push_back(text + std::strlen(text));
+        isKept.assign(characters.size(), false);
     }
-    endRun();
-    pango.pango_layout_set_attributes(layout, kept.get());
+
+    size_t Count() const { return characters.size(); }
+    gunichar operator[](size_t index) const { return index < Count() ? characters[index] : 0; }
+
+    /// No line breaks before the character at `index`.
+    void Keep(size_t index) {
+        if (index > 0 && index < Count()) {
+            isKept[index] = true;
+        }
+    }
+
+    /// The characters from `begin` up to `end`.
+    struct Span {
+        size_t begin;
+        size_t end;
+    };
+
+    /// Where the text holds the word, whatever its case.
+    std::vector<Span> Find(const std::string& word) const {
+        const PangoLibrary& pango = Pango();
+        std::vector<gunichar> wanted;
+        for (const char* at = word.c_str(); *at; at = pango.g_utf8_find_next_char(at, nullptr)) {
+            wanted.push_back(pango.g_unichar_tolower(pango.g_utf8_get_char(at)));
+        }
+        std::vector<Span> found;
+        for (auto at = folded.begin(); !wanted.empty();) {
+            at = std::search(at, folded.end(), wanted.begin(), wanted.end());
+            if (at == folded.end()) {
+                break;
+            }
+            const auto begin = static_cast<size_t>(at - folded.begin());
+            found.push_back({begin, begin + wanted.size()});
+            ++at;
+        }
+        return found;
+    }
+
+    /// Gives Pango each run of characters with no break between them.
+    void ApplyTo(PangoLayout* layout) const {
+        const PangoLibrary& pango = Pango();
+        const Owned<PangoAttrList, &PangoLibrary::pango_attr_list_unref> kept(pango.pango_attr_list_new());
+        for (size_t first = 1; first < Count(); ++first) {
+            if (!isKept[first]) {
+                continue;
+            }
+            size_t last = first;
+            while (last + 1 < Count() && isKept[last + 1]) {
+                ++last;
+            }
+            PangoAttribute* unbroken = pango.pango_attr_allow_breaks_new(false);
+            unbroken->start_index = static_cast<guint>(starts[first - 1] - text);
+            unbroken->end_index = static_cast<guint>(starts[last + 1] - text);
+            pango.pango_attr_list_insert(kept.get(), unbroken);
+            first = last;
+        }
+        pango.pango_layout_set_attributes(layout, kept.get());
+    }
+
+private:
+    const char* text;
+    std::vector<const char*> starts;
+    std::vector<gunichar> characters;
+    std::vector<gunichar> folded;
+    std::vector<bool> isKept;
+};
+
+/// A letter, a digit or a mark on a letter: a part of a word.
+bool IsInWord(gunichar character) {
+    const PangoLibrary& pango = Pango();
+    return character && (pango.g_unichar_isalnum(character) || pango.g_unichar_ismark(character));
 }
 
-Owned<PangoLayout, &PangoLibrary::g_object_unref> MakeLayout(const std::string& text, const std::string& languageTag) {
+/// The breaks that a reader would not make in any language: inside a number or a day ("31/ / 12/2573"), which not
+/// every script's breaker keeps whole, between a number and the word after it ("3 / stars"), and where phrases are
+/// kept whole, anywhere but after a space or a mark, or before an opening one. A zero-width space in the text allows
+/// a break in the middle of a phrase.
+void KeepWhatEveryLanguageKeeps(Breaks& breaks, const std::string& languageTag) {
+    const PangoLibrary& pango = Pango();
+    const bool keepsPhrases = KeepsPhrasesWhole(languageTag);
+    for (size_t at = 1; at < breaks.Count(); ++at) {
+        const gunichar last = breaks[at - 1];
+        const gunichar next = breaks[at];
+        const bool isAfterNumber = last == ' ' && at >= 2 && pango.g_unichar_isdigit(breaks[at - 2]);
+        const bool isInPhrase = keepsPhrases && !IsSpaceOrPunctuation(last) && !IsOpening(next);
+        if (isAfterNumber || IsInsideNumber(last, next) || isInPhrase) {
+            breaks.Keep(at);
+        }
+    }
+}
+
+/// The breaks that the language's own rules forbid. A word is found only where it stands whole, and the spaces
+/// beside it are bound too.
+void KeepWhatTheLanguageKeeps(Breaks& breaks, const LineBreakRules& rules) {
+    const PangoLibrary& pango = Pango();
+    const auto isSpace = [&](size_t index) { return index < breaks.Count() && pango.g_unichar_isspace(breaks[index]); };
+    for (const std::string& phrase : rules.keptWhole) {
+        for (const auto [begin, end] : breaks.Find(phrase)) {
+            for (size_t inside = begin + 1; inside < end; ++inside) {
+                breaks.Keep(inside);
+            }
+        }
+    }
+    for (const std::string& word : rules.neverEnding) {
+        for (auto [begin, after] : breaks.Find(word)) {
+            if ((begin > 0 && IsInWord(breaks[begin - 1])) || !isSpace(after)) {
+                continue;
+            }
+            for (; isSpace(after); ++after) {
+                breaks.Keep(after);
+            }
+            breaks.Keep(after);
+        }
+    }
+    for (const std::string& word : rules.neverStarting) {
+        for (const auto [begin, end] : breaks.Find(word)) {
+            if (IsInWord(breaks[end])) {
+                continue;
+            }
+            for (size_t before = begin; before > 0 && isSpace(before - 1); --before) {
+                breaks.Keep(before - 1);
+            }
+            breaks.Keep(begin);
+        }
+    }
+}
+
+void KeepWordsTogether(PangoLayout* layout, const std::string& languageTag, const LineBreakRules* rules) {
+    Breaks breaks(Pango().pango_layout_get_text(layout));
+    KeepWhatEveryLanguageKeeps(breaks, languageTag);
+    if (rules) {
+        KeepWhatTheLanguageKeeps(breaks, *rules);
+    }
+    breaks.ApplyTo(layout);
+}
+
+Owned<PangoLayout, &PangoLibrary::g_object_unref> MakeLayout(const std::string& text, const std::string& languageTag,
+                                                             const LineBreakRules* rules) {
     const PangoLibrary& pango = Pango();
     const Owned<PangoContext, &PangoLibrary::g_object_unref> context(
         pango.pango_font_map_create_context(pango.pango_cairo_font_map_get_default()));
@@ -217,7 +332,7 @@ Owned<PangoLayout, &PangoLibrary::g_object_unref> MakeLayout(const std::string& 
     const Owned<char, &PangoLibrary::g_free> valid(
         pango.g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size())));
     pango.pango_layout_set_text(layout.get(), valid.get(), -1);
-    KeepWordsTogether(layout.get(), languageTag);
+    KeepWordsTogether(layout.get(), languageTag, rules);
     return layout;
 }
 
@@ -303,7 +418,7 @@ std::shared_ptr<TextBlock> TextBlock::Of(const Request& request) {
 }
 
 TextBlock::TextBlock(Request wanted) : request(std::move(wanted)), lines(std::make_unique<Lines>()) {
-    lines->layout = MakeLayout(request.text, request.languageTag);
+    lines->layout = MakeLayout(request.text, request.languageTag, request.lineBreaks.get());
     for (float trialSize = request.style.size; !FitsAt(trialSize);) {
         if (trialSize <= SmallestFontSize) {
             CutShort();
@@ -311,6 +426,7 @@ TextBlock::TextBlock(Request wanted) : request(std::move(wanted)), lines(std::ma
         }
         trialSize = std::max(std::floor(trialSize * ShrinkStep), SmallestFontSize);
     }
+    KeepLastWordCompany();
 }
 
 TextBlock::~TextBlock() = default;
@@ -335,6 +451,43 @@ bool TextBlock::FitsAt(float trialSize) {
     }
     const auto fits = [](float length, float limit) { return limit <= 0 || length <= limit + 0.5f; };
     return fits(size.x, request.box.x) && fits(size.y, request.box.y);
+}
+
+// A paragraph that ends in a lone word looks unfinished: "conexión." or a Thai particle on a line of its own. Its
+// last word then takes the one before it along, where the two fit on a line at the same size.
+void TextBlock::KeepLastWordCompany() {
+    constexpr int ShortestParagraph = 3;
+    PangoLayout* layout = lines->layout.get();
+    if (overflows || lineCount < ShortestParagraph || KeepsPhrasesWhole(request.languageTag)) {
+        return;
+    }
+    const PangoLibrary& pango = Pango();
+    const char* text = pango.pango_layout_get_text(layout);
+    int count = 0;
+    const PangoLogAttr* breaks = pango.pango_layout_get_log_attrs_readonly(layout, &count);
+    const auto lastStart =
+        static_cast<int>(pango.g_utf8_pointer_to_offset(text, text + (*lines)[lineCount - 1]->start_index));
+    if (lastStart < 1 || breaks[lastStart].is_mandatory_break) {
+        return;
+    }
+    // The last break of the text is at its end.
+    for (int at = lastStart + 1; at < count - 1; ++at) {
+        if (breaks[at].is_line_break) {
+            return;
+        }
+    }
+    PangoAttrList* unbound = pango.pango_attr_list_ref(pango.pango_layout_get_attributes(layout));
+    const Owned<PangoAttrList, &PangoLibrary::pango_attr_list_unref> kept(unbound);
+    const Owned<PangoAttrList, &PangoLibrary::pango_attr_list_unref> bound(pango.pango_attr_list_copy(unbound));
+    PangoAttribute* unbroken = pango.pango_attr_allow_breaks_new(false);
+    unbroken->start_index = static_cast<guint>(pango.g_utf8_offset_to_pointer(text, lastStart - 1) - text);
+    unbroken->end_index = static_cast<guint>(pango.g_utf8_offset_to_pointer(text, lastStart + 1) - text);
+    pango.pango_attr_list_insert(bound.get(), unbroken);
+    pango.pango_layout_set_attributes(layout, bound.get());
+    if (!FitsAt(fontSize)) {
+        pango.pango_layout_set_attributes(layout, unbound);
+        FitsAt(fontSize);
+    }
 }
 
 void TextBlock::CutShort() {

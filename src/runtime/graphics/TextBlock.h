@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/graphics/Image.h"
+#include "runtime/graphics/LineBreakRules.h"
 #include "runtime/graphics/TextStyle.h"
 
 namespace VeskGame {
@@ -20,6 +21,8 @@ public:
         Vec2 box{0};
         /// Where shorter lines lie: 0 at the left, 1 at the right.
         float alignment = 0.5f;
+        /// The language's own rules, shared by all of its texts; none when it has no more than the breaker's.
+        std::shared_ptr<const LineBreakRules> lineBreaks;
 
         bool operator==(const Request&) const = default;
     };
@@ -59,6 +62,7 @@ private:
 
     bool FitsAt(float trialSize);
     void CutShort();
+    void KeepLastWordCompany();
     Vec2 LineOrigin(int line) const;
     Rect InkBounds() const;
     Pixels Rasterise(const Rect& where, float density) const;

@@ -59,6 +59,29 @@ std::vector<std::string> Localization::KnownLanguages() {
     return names;
 }
 
+std::shared_ptr<const LineBreakRules> Localization::LineBreaks() {
+    LoadOnFirstUse();
+    if (hasReadLineBreaks) {
+        return lineBreaks;
+    }
+    hasReadLineBreaks = true;
+    const auto listOf = [&](const char* key) {
+        std::vector<std::string> words;
+        if (const std::string* text = Find(key)) {
+            for (const std::string& word : Split(*text, ',')) {
+                if (!Trim(word).empty()) {
+                    words.emplace_back(Trim(word));
+                }
+            }
+        }
+        return words;
+    };
+    LineBreakRules rules{listOf("LineKeepsWhole"), listOf("LineNeverEndsWith"), listOf("LineNeverStartsWith")};
+    const bool hasRules = !rules.keptWhole.empty() || !rules.neverEnding.empty() || !rules.neverStarting.empty();
+    lineBreaks = hasRules ? std::make_shared<const LineBreakRules>(std::move(rules)) : nullptr;
+    return lineBreaks;
+}
+
 std::string Localization::Number(std::int64_t count) {
     const std::string* separator = Find("NumberGroupSeparator");
     const std::string* least = Find("NumberGroupLeastDigits");
@@ -150,6 +173,7 @@ bool Localization::SetLanguage(const std::string& name) {
     // A remembered name that no language has any more gives the first one, and not a game of bare keys.
     selectedIndex = chosen == provided->end() ? 0 : chosen - provided->begin();
     languages = provided;
+    hasReadLineBreaks = false;
     Preferences::Set(PreferenceKey, Language());
     onLocalize();
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/base/Callback.h"
+#include "runtime/graphics/LineBreakRules.h"
 
 namespace VeskGame {
 
@@ -36,6 +37,9 @@ public:
     /// The selected language as a tag such as "zh-tw", which chooses among fonts and ways to break lines.
     std::string LanguageTag();
     std::vector<std::string> KnownLanguages();
+    /// The selected language's own rules of line breaking, by the texts "LineKeepsWhole", "LineNeverEndsWith" and
+    /// "LineNeverStartsWith", each a list separated by commas. None when it has no such texts.
+    std::shared_ptr<const LineBreakRules> LineBreaks();
 
     /// A count as the selected language writes it, by the texts "NumberGroupSeparator" and "NumberDecimalMark":
     /// 1,240 in English, 1.240 in German, 1 240 in French with a no-break space. A count of fewer digits than
@@ -66,6 +70,9 @@ private:
 
     std::shared_ptr<const std::vector<LanguageTexts>> languages;
     size_t selectedIndex = 0;
+    /// Read from the texts once for each selection, as every label asks for them.
+    std::shared_ptr<const LineBreakRules> lineBreaks;
+    bool hasReadLineBreaks = false;
     bool hasTriedToLoad = false;
 };
 

@@ -65,8 +65,13 @@ void Label::SetKey(std::string newKey) {
 }
 
 const TextBlock& Label::Block() {
-    TextBlock::Request request{Text(), style, Localization::Current().LanguageTag(),
-                               Owner().size / UnitsPerPixel(Owner()), ShareOf(align).x};
+    Localization& localization = Localization::Current();
+    TextBlock::Request request{Text(),
+                               style,
+                               localization.LanguageTag(),
+                               Owner().size / UnitsPerPixel(Owner()),
+                               ShareOf(align).x,
+                               localization.LineBreaks()};
     // Opacity is applied in drawing, so that a fade makes no new pictures.
     request.style.color.a = 1;
     if (!block || block->request != request) {

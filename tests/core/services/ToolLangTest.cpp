@@ -2,6 +2,7 @@
 #include "core/app/DataProxyManager.h"
 #include "core/common/DurationTexts.h"
 #include "core/services/ToolLang.h"
+#include "runtime/base/Strings.h"
 #include "runtime/system/Preferences.h"
 #include "runtime/ui/Label.h"
 #include "support/Game.h"
@@ -72,6 +73,60 @@ TEST_F(Texts, DaysAreWrittenAsTheLanguageWritesThem) {
     for (const auto& [column, day] : cases) {
         Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(column));
         EXPECT_EQ(Localization::Current().Date(2030, 6, 3), day) << column;
+    }
+}
+
+class LineBreaks : public Texts {
+protected:
+    /// The lines of a text of the game in a label of that width, in the language of the column.
+    std::vector<std::string> LinesOf(const char* column, const std::string& key, int width) {
+        Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(column));
+        Label& label =
+            *AddUi(fmt::format("{{size: [{}, 900], Label: {{style: body, size: 44}}}}", width)).GetComponent<Label>();
+        label.SetText(ToolLang::GetMsg(key, Localization::Current().Date(2030, 12, 31)));
+        return label.Block().LineTexts();
+    }
+
+    static constexpr int Widths[] = {300, 340, 380, 420, 460, 500, 540, 580, 620, 660, 700, 740, 780};
+};
+
+// Each of these was once broken apart at some width: a Russian preposition from its word, a Vietnamese word of two
+// syllables, a Thai phrase, or a Thai particle from its sentence.
+TEST_F(LineBreaks, ALanguageKeepsItsWordsAndPhrasesOnOneLine) {
+    struct Case {
+        const char* column;
+        const char* key;
+        std::string together;
+    };
+    const Case cases[] = {
+        {"RU", "LANG_Data_FromCopy", "от 31.12.2030"}, {"RU", "Normal_Tip_1", "По бокам"},
+        {"VI", "LANG_Tutorial_Egg", "thiên thạch"},    {"VI", "LANG_Tutorial_Battle", "quái vật"},
+        {"TH", "LANG_Data_FromCopy", "อ่านไม่ได้"},       {"TH", "LANG_Tutorial_Battle", "ปล่อยเพื่อวาง"},
+        {"TH", "LANG_AdTipStarsText", "ก่อนนะ"},        {"ES", "LANG_RewardSkin", "un día"},
+    };
+    for (const Case& text : cases) {
+        for (const int width : Widths) {
+            const std::vector<std::string> lines = LinesOf(text.column, text.key, width);
+            EXPECT_TRUE(std::ranges::any_of(
+                lines, [&](const std::string& line) { return line.find(text.together) != std::string::npos; }))
+                << text.column << " " << text.key << " at " << width << ": "
+                << fmt::format("{}", fmt::join(lines, "|"));
+        }
+    }
+}
+
+TEST_F(LineBreaks, AParagraphEndsInMoreThanOneWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ES", "LANG_Rebate_Terms"}, {"DE", "LANG_Tutorial_Egg"}, {"FR", "LANG_Tutorial_Battle"}};
+    for (const auto& [column, key] : cases) {
+        for (const int width : Widths) {
+            const std::vector<std::string> lines = LinesOf(column, key, width);
+            // Narrower, the last two words of these need a line each.
+            if (width >= 460 && lines.size() >= 3) {
+                EXPECT_NE(Trim(lines.back()).find(' '), std::string_view::npos)
+                    << column << " " << key << " at " << width << ": " << fmt::format("{}", fmt::join(lines, "|"));
+            }
+        }
     }
 }
 
