@@ -3,6 +3,7 @@
 #include "core/common/GlobalVariables.h"
 #include "core/common/Hierarchy.h"
 #include "core/data/DBManager.h"
+#include "core/data/DatabaseNames.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
@@ -13,6 +14,7 @@
 #include "online/OnlineGame.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ProgressBar.h"
+#include "support/DamagedPage.h"
 #include "support/Economy.h"
 #include "support/RefusedWrites.h"
 
@@ -246,6 +248,80 @@ TEST_F(Rewards, ADayClaimedWhileTheClockWasAheadStaysClaimedUntilTheCalendarPass
         claimWhatIsOpen(false);
     }
     EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(TableConsts::MonthCardTypes::Month), 28);
+}
+
+TEST_F(Rewards, ABoughtMonthCardOutlivesItsLostRowAndDrawsNoDayTwice) {
+    constexpr auto month = TableConsts::MonthCardTypes::Month;
+    const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+    const auto removeCopies = [this] {
+        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (file.filename().string().find(".copy-") != std::string::npos) {
+                std::filesystem::remove(file);
+            }
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"its page damaged, with no copy",
+         [&] {
+             removeCopies();
+             ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableMonthCard")));
+         }},
+        {"its row deleted", [&] {
+             Sql::Connection shell(save, Sql::OpenFlags::ReadWrite);
+             shell.Key(GlobalVariables::KeyDB);
+             MustWrite(shell.Execute("DELETE FROM ClientRWTableMonthCard"));
+         }}};
+    StartWith(0);
+    BuyMonthCard();
+    TapAndConfirm("Dialog_MonthCard/Claim");
+    ComeBackAfter(24h);
+    Tap("MonthCard");
+    TapAndConfirm("Dialog_MonthCard/Claim");
+    ASSERT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 29);
+
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        Quit();
+        lose();
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+        // Drawn on each day since it was bought, today too: the days left are kept, and none is drawn twice.
+        EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 29);
+        EXPECT_FALSE(GetProxy<MonthCardProxy>()->IsDrawEnable(month));
+        EXPECT_FALSE(GetProxy<MonthCardProxy>()->IsBuyEnable(month));
+    }
+    ComeBackAfter(24h);
+    EXPECT_TRUE(GetProxy<MonthCardProxy>()->IsDrawEnable(month));
+    EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 28);
+}
+
+TEST_F(Rewards, AMendedSaveOpensNoClaimOfTheDayAgain) {
+    const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+    StartWith(0);
+    ComeBackWithoutClaiming(24h);
+    Tap("Dialog_DailyBonus/Buttons/Claim");
+    const int coins = Account().Coin;
+    ASSERT_GT(coins, 0);
+    // Without a copy, over and over: the sign-in page comes back from the template, and pays nothing again.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Quit();
+        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (file.filename().string().find(".copy-") != std::string::npos) {
+                std::filesystem::remove(file);
+            }
+        }
+        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyBonus")));
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+        RunFor(1s);
+        EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_DailyBonus));
+        EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+        EXPECT_FALSE(GetProxy<DailyBonusProxy>()->GetArchive().IsDrawAdsEnable());
+        const ClientRWTableOnlineBonus played = GetProxy<OnlineBonusProxy>()->GetArchive();
+        for (int step = 1; step <= 6; ++step) {
+            EXPECT_TRUE(played.IsDrawDone(step)) << step;
+        }
+        EXPECT_EQ(Account().Coin, coins);
+    }
 }
 
 /// A game whose server tells the time only once the menu is up.

@@ -417,6 +417,20 @@ TEST_F(Databases, ASetOfCopiesServesOnceAndOnlyWhole) {
     }
 }
 
+TEST_F(Databases, ARewardTierMadeAgainCountsAsDrawnOnceThePurchasesReachIt) {
+    using Tier = ClientRWTableRechargeBonus;
+    Start();
+    ASSERT_TRUE(Save().Update(Account{.Account = "player", .Recharge = 499}));
+    MustWrite(Save().DeleteAll<Tier>());
+    Start();
+    std::vector<int> drawn;
+    for (const Tier& tier : Save().Table<Tier>().All()) {
+        drawn.push_back(tier.IsDraw);
+    }
+    EXPECT_THAT(drawn, ElementsAre(1, 1, 0, 0));
+    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_PartMissing");
+}
+
 TEST_F(Databases, TheWorstOfWhatBefellEitherSaveIsTold) {
     Start();
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
