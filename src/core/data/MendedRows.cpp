@@ -106,11 +106,24 @@ std::vector<int> PurchaseTimes(Sql::Connection& save, const std::string& payPoin
     return times;
 }
 
+/// The latest of today and the days that the save's daily rows name: a clock set back does not make the days that
+/// were played since come again.
+std::string LatestDayKnown(Sql::Connection& save) {
+    std::string latest = DateTimeStr();
+    for (const auto& bonus : save.Table<ClientRWTableDailyBonus>().All()) {
+        latest = std::max(latest, bonus.DrawTime);
+    }
+    for (const auto& played : save.Table<ClientRWTableOnlineBonus>().All()) {
+        latest = std::max(latest, played.StartDate);
+    }
+    return latest;
+}
+
 /// A card is bought at the pay point of its own id, and its purchases stay in the history.
 bool RemakeMonthCards(const DataService& save, Sql::Connection& config) {
     const auto give = [&save](ClientRWTableMonthCard& card, const ClientROTableMonthCard& kind) {
         if (card.RechargeCount == 0) {
-            card.TakePurchases(PurchaseTimes(*save.Conn, kind.Id), kind.DurationDays, PhoneSec(), DateTimeStr());
+            card.TakePurchases(PurchaseTimes(*save.Conn, kind.Id), kind.DurationDays, LatestDayKnown(*save.Conn));
         }
     };
     return RemakeEachOf<ClientRWTableMonthCard, ClientROTableMonthCard>(save, config, give);

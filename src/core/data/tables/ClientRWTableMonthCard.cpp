@@ -2,22 +2,37 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "runtime/base/Saturating.h"
 
 namespace VeskGame {
 namespace {
 
+std::chrono::sys_days DayOf(int year, int month, int day) {
+    return std::chrono::year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                       std::chrono::day(static_cast<unsigned>(day))};
+}
+
 /// The number of the local day that holds that moment.
 int DayNumber(int seconds) {
     const std::time_t time = seconds;
     std::tm local{};
     localtime_r(&time, &local);
-    const std::chrono::year_month_day day{std::chrono::year(local.tm_year + 1900),
-                                          std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                                          std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-    return std::chrono::sys_days(day).time_since_epoch().count();
+    return DayOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).time_since_epoch().count();
+}
+
+/// The number of a day stored as "yyyy-MM-dd"; none for another text.
+std::optional<int> DayNumber(const std::string& day) {
+    int year = 0;
+    int month = 0;
+    int date = 0;
+    if (std::sscanf(day.c_str(), "%4d-%2d-%2d", &year, &month, &date) != 3) {
+        return std::nullopt;
+    }
+    return DayOf(year, month, date).time_since_epoch().count();
 }
 
 }  // namespace
@@ -34,19 +49,19 @@ void ClientRWTableMonthCard::CountDayAsClaimed(int durationDays, const std::stri
     }
 }
 
-void ClientRWTableMonthCard::TakePurchases(const std::vector<int>& times, int durationDays, int now,
-                                           const std::string& today) {
-    if (times.empty()) {
+void ClientRWTableMonthCard::TakePurchases(const std::vector<int>& times, int durationDays,
+                                           const std::string& lastDay) {
+    const auto last = DayNumber(lastDay);
+    if (times.empty() || !last) {
         return;
     }
-    const auto [first, last] = std::ranges::minmax(times);
+    const auto [first, latest] = std::ranges::minmax(times);
     RechargeCount = static_cast<int>(times.size());
-    RechargeTimeSec = last;
+    RechargeTimeSec = latest;
     const int bought = Saturated(std::int64_t{durationDays} * RechargeCount);
-    // A clock set back before the last purchase still counts the days up to it.
-    const int days = DayNumber(std::max(now, last)) - DayNumber(first) + 1;
-    DrawCount = std::min(days, bought);
-    DrawTimeDate = days <= bought ? today : "";
+    const int days = std::max(*last, DayNumber(latest)) - DayNumber(first) + 1;
+    DrawCount = std::clamp(days, 0, bought);
+    DrawTimeDate = days <= bought ? lastDay : "";
 }
 
 }  // namespace VeskGame

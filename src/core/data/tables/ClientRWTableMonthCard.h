@@ -24,8 +24,9 @@ struct ClientRWTableMonthCard {
     /// draw pays it no second time.
     void CountDayAsClaimed(int durationDays, const std::string& today);
     /// Made again from the purchases that the history shows, at those device seconds: the card counts as drawn on
-    /// each day from the first of them to today, so that it keeps the days left and pays none twice.
-    void TakePurchases(const std::vector<int>& times, int durationDays, int now, const std::string& today);
+    /// each day from the first of them to `lastDay` ("yyyy-MM-dd"), the latest day that the save knows to have come,
+    /// so that it keeps the days left and pays none twice, however the clock was set back.
+    void TakePurchases(const std::vector<int>& times, int durationDays, const std::string& lastDay);
 
     bool operator==(const ClientRWTableMonthCard&) const = default;
 

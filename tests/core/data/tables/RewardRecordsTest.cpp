@@ -1,7 +1,10 @@
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "core/data/tables/ClientROTableOnlineBonus.h"
 #include "core/data/tables/ClientRWTableDailyBonus.h"
+#include "core/data/tables/ClientRWTableMonthCard.h"
 #include "core/data/tables/ClientRWTableOnlineBonus.h"
 #include "runtime/base/AppLocal.h"
 
@@ -38,6 +41,33 @@ TEST(RewardRecords, EachSignInDayCanBeClaimedThroughAnAdOnce) {
     EXPECT_FALSE(bonus.IsDrawAdsEnable());
     bonus.DrawDay(2, "2024-03-02");
     EXPECT_TRUE(bonus.IsDrawAdsEnable());
+}
+
+TEST(RewardRecords, AMonthCardMadeAgainFromItsPurchasesKeepsItsDaysAndDrawsNoneTwice) {
+    std::tm noon{.tm_hour = 12, .tm_mday = 1, .tm_mon = 2, .tm_year = 124, .tm_isdst = -1};
+    const int bought = static_cast<int>(std::mktime(&noon));
+    struct Case {
+        std::vector<int> purchases;
+        std::string lastDay;
+        int left;
+        std::string drawn;
+    };
+    // Bought on 2024-03-01, a second time on 03-20; the card gives 30 days a purchase.
+    const std::vector<Case> cases = {{{bought}, "2024-03-01", 30, "2024-03-01"},
+                                     {{bought}, "2024-03-02", 29, "2024-03-02"},
+                                     {{bought}, "2024-03-30", 1, "2024-03-30"},
+                                     {{bought}, "2024-04-15", 0, ""},
+                                     {{bought, bought + 19 * 86400}, "2024-04-15", 15, "2024-04-15"},
+                                     // Known to have come later than a clock set back to before the purchase.
+                                     {{bought}, "2023-12-31", 30, "2023-12-31"},
+                                     {{}, "2024-03-02", 0, ""}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.lastDay);
+        ClientRWTableMonthCard card{.Id = "1010"};
+        card.TakePurchases(each.purchases, 30, each.lastDay);
+        EXPECT_EQ(card.LeftDay(30, each.lastDay), each.left);
+        EXPECT_EQ(card.DrawTimeDate, each.drawn);
+    }
 }
 
 }  // namespace
