@@ -330,7 +330,7 @@ TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
         SCOPED_TRACE(damage.table);
         WriteBytes(saveFile, sound);
         WriteBytes(saveFile, Damaged(saveFile, damage.table, damage.pagesOn));
-        db->Copies().RemoveAll();
+        SaveCopies({saveFile, folder / "ClientGateRWDB_v8.db"}).RemoveAll();
         Start();
         EXPECT_EQ(db->TakeDamagedSaveNotice(), damage.notice);
         EXPECT_EQ(Coins(), 42);
