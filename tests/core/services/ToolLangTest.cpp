@@ -99,10 +99,10 @@ TEST_F(LineBreaks, ALanguageKeepsItsWordsAndPhrasesOnOneLine) {
         std::string together;
     };
     const Case cases[] = {
-        {"RU", "LANG_Data_FromCopy", "от 31.12.2030"}, {"RU", "Normal_Tip_1", "По бокам"},
-        {"VI", "LANG_Tutorial_Egg", "thiên thạch"},    {"VI", "LANG_Tutorial_Battle", "quái vật"},
-        {"TH", "LANG_Data_FromCopy", "อ่านไม่ได้"},       {"TH", "LANG_Tutorial_Battle", "ปล่อยเพื่อวาง"},
-        {"TH", "LANG_AdTipStarsText", "ก่อนนะ"},        {"ES", "LANG_RewardSkin", "un día"},
+        {"RU", "LANG_Data_FromCopy", "из копии"},   {"RU", "Normal_Tip_1", "По бокам"},
+        {"VI", "LANG_Tutorial_Egg", "thiên thạch"}, {"VI", "LANG_Tutorial_Battle", "quái vật"},
+        {"TH", "LANG_Data_FromCopy", "หายไป"},      {"TH", "LANG_Tutorial_Battle", "ปล่อยเพื่อวาง"},
+        {"TH", "LANG_AdTipStarsText", "ก่อนนะ"},     {"ES", "LANG_RewardSkin", "un día"},
     };
     for (const Case& text : cases) {
         for (const int width : Widths) {
