@@ -434,12 +434,18 @@ TEST_F(Databases, ARewardTierMadeAgainCountsAsDrawnOnceThePurchasesReachIt) {
 TEST_F(Databases, TheWorstOfWhatBefellEitherSaveIsTold) {
     Start();
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
-    db->Copies().RemoveAll();
+    ASSERT_TRUE(db->KeepCopies());
+    // The copy of the level progress is deleted, so that the set is not whole, and the general save's copy cannot
+    // serve alone.
+    const SaveCopies::Set set = db->Copies().FindWhole().value();
     db.reset();
-    WriteBytes(saveFile, Damaged(saveFile, "sqlite_autoindex_ClientRWTableDLC_1"));
+    fs::remove(set.copies.back());
+    WriteBytes(saveFile, Damaged(saveFile, "ClientRWTableDailyMission"));
     WriteBytes("ClientGateRWDB_v8.db", "");
     Start();
     EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Unreadable");
+    EXPECT_FALSE(db->DamagedSaveCopyMade());
+    EXPECT_EQ(Levels(), 0);
 }
 
 TEST_F(Databases, ASaveThatCannotBeMendedNowIsMendedAtTheNextStart) {
