@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/account/AccountProxy.h"
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
@@ -210,8 +212,19 @@ protected:
         ASSERT_TRUE(Files::Write(save, bytes));
     }
 
-    void Keep(const TemporaryFolder& kept) {
+    /// Starts the game once for each damage of the data folder as it is now, and checks what it holds then: never an
+    /// open claim, and what `check` asks.
+    void BootWithEachDamage(const std::function<void(const Holding&)>& check) {
+        const TemporaryFolder kept;
         std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
+        for (const auto& [save, bytes] : Damages()) {
+            SCOPED_TRACE(fmt::format("{} of {} bytes", save.filename().string(), bytes.size()));
+            Damage(kept, save, bytes);
+            Boot();
+            check(Held());
+            EXPECT_FALSE(IsClaimOpen());
+            Quit();
+        }
     }
 
     Holding before;
@@ -220,17 +233,7 @@ protected:
 
 TEST_F(OneMoment, AnyDamagedPageGivesBackTheStartOrTheEndOfTheDayWhole) {
     PlayADayAfterTheCopy();
-    const TemporaryFolder kept;
-    Keep(kept);
-    for (const auto& [save, bytes] : Damages()) {
-        SCOPED_TRACE(fmt::format("{} of {} bytes", save.filename().string(), bytes.size()));
-        Damage(kept, save, bytes);
-        Boot();
-        const Holding held = Held();
-        EXPECT_TRUE(held == before || held == after) << held;
-        EXPECT_FALSE(IsClaimOpen());
-        Quit();
-    }
+    BootWithEachDamage([this](const Holding& held) { EXPECT_TRUE(held == before || held == after) << held; });
 }
 
 TEST_F(OneMoment, WithoutTheCopiesADamagedPageGivesNothingBack) {
@@ -240,18 +243,10 @@ TEST_F(OneMoment, WithoutTheCopiesADamagedPageGivesNothingBack) {
             std::filesystem::remove(file);
         }
     }
-    const TemporaryFolder kept;
-    Keep(kept);
-    for (const auto& [save, bytes] : Damages()) {
-        SCOPED_TRACE(fmt::format("{} of {} bytes", save.filename().string(), bytes.size()));
-        Damage(kept, save, bytes);
-        Boot();
-        const Holding held = Held();
+    BootWithEachDamage([this](const Holding& held) {
         EXPECT_LE(held.coins, after.coins) << held;
         EXPECT_LE(held.stars, after.stars) << held;
-        EXPECT_FALSE(IsClaimOpen());
-        Quit();
-    }
+    });
 }
 
 TEST_F(Saves, TimePlayedIsStillCountedAfterWeeksOfPlay) {
