@@ -156,6 +156,8 @@ TEST_F(Killed, InAnUpgradeTheOlderSaveStillArrivesWhole) {
         StartWith(700);
         PassLevels({3, 2, 1});
         Quit();
+        // As a new version names its saves: the copies of the older ones name those.
+        RemoveCopies();
         for (const std::string name : {DatabaseNames::Save, DatabaseNames::Progress}) {
             const std::string older = name.substr(0, name.rfind("_v")) + "_v0";
             std::filesystem::rename(dataFolder.path / (name + ".db"), dataFolder.path / (older + ".db"));

@@ -49,6 +49,14 @@ protected:
     }
 
     std::string Reads(const std::string& label) { return Find(label).GetComponent<Label>()->Text(); }
+
+    void RemoveCopies() {
+        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (file.filename().string().find(".copy-") != std::string::npos) {
+                std::filesystem::remove(file);
+            }
+        }
+    }
 };
 
 TEST_F(Saves, EditedCountsAreReadWithinTheirBounds) {
@@ -103,8 +111,9 @@ TEST_F(Saves, ADamagedAccountIsToldInTheFirstLevel) {
     Boot();
     EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
     ASSERT_TRUE(IsNoticeShown());
-    // None of it could be read, so nothing of it was mended.
-    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Unreadable"));
+    // None of it could be read, so nothing of it was mended, and the level progress that a first start would have
+    // made beside it is lost with it.
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Lost"));
 }
 
 TEST_F(Saves, ADamagedPageComesBackFromTheCopyOfTheDayItNamesOnce) {
@@ -118,17 +127,21 @@ TEST_F(Saves, ADamagedPageComesBackFromTheCopyOfTheDayItNamesOnce) {
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
     const std::string damaged = WithPageDamaged(save, "ClientRWTableDailyMission");
 
-    // A set of copies serves one mending; the next finds none, and keeps what the damaged file gives.
+    // A set of copies serves one mending; without another, the next keeps what the damaged file gives.
     for (const bool isFromCopy : {true, false}) {
         SCOPED_TRACE(isFromCopy);
         ASSERT_TRUE(Files::Write(save, damaged));
         Boot();
         ASSERT_TRUE(IsNoticeShown());
-        EXPECT_EQ(ConfirmText(), isFromCopy
-                                     ? ToolLang::GetMsg("LANG_Data_FromCopy", Localization::Current().Date(2030, 6, 12))
-                                     : ToolLang::GetMsg("LANG_Data_SetAside"));
+        const std::string fromCopy =
+            fmt::format("{} {}", ToolLang::GetMsg("LANG_Data_FromCopy", Localization::Current().Date(2030, 6, 12)),
+                        ToolLang::GetMsg("LANG_Data_PurchasesKept"));
+        EXPECT_EQ(ConfirmText(), isFromCopy ? fromCopy : ToolLang::GetMsg("LANG_Data_SetAside"));
         EXPECT_EQ(SaveDB().Table<ClientRWTableAccount>().First()->Coin, isFromCopy ? 42 : 7);
+        // The set that served is gone; the one that the game keeps as it quits holds the mended moment.
+        EXPECT_FALSE(DBManager::Instance().SaveLife().Copies().FindWhole());
         Quit();
+        RemoveCopies();
     }
 }
 

@@ -150,6 +150,7 @@ void Harness::RunFrames(int count) {
         now += std::chrono::duration_cast<Clock::TimePoint::duration>(Seconds(frameSeconds));
         Clock::Set(now);
         application.value().RunFrame(frameSeconds);
+        application.value().RunIdleWork();
     }
 }
 

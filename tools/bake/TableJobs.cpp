@@ -68,14 +68,9 @@ void AddTables(Sql::Connection& database, const Path& folder) {
     });
 }
 
-/// Without it each tile of the level select would read, and decrypt, the whole table. It holds the columns as
-/// conditions read them, since only the same expressions find it.
 template <class Record>
 bool IndexByLevel(Sql::Connection& database) {
-    return database.Execute(fmt::format("CREATE INDEX [{0}_Level] ON [{0}] ({1}, {2}, {3})", Sql::TableName<Record>(),
-                                        Sql::ColumnExpression(&Record::GateType),
-                                        Sql::ColumnExpression(&Record::ChapterId),
-                                        Sql::ColumnExpression(&Record::Num)));
+    return database.Execute(Schema::IndexByLevel<Record>::Statement());
 }
 
 bool AddLevels(Sql::Connection& database, const Path& folder) {

@@ -325,9 +325,13 @@ bool AccountProxy::HasBuy(const std::string& payPoint) const {
 
 bool AccountProxy::SaveHistoryRecharge(const std::string& orderId, float campaignBonus,
                                        const ClientROTablePayPoint& payData) {
+    return SaveHistoryRecharge(ClientRWTableHistoryRecharge::Create(orderId, campaignBonus, payData), payData);
+}
+
+bool AccountProxy::SaveHistoryRecharge(ClientRWTableHistoryRecharge record, const ClientROTablePayPoint& payData) {
     return SaveDB().Transaction([&] {
         if (!ChangeAccount([&](AccountRow& account) { AddSaturating(account.Recharge, payData.Price); }) ||
-            !SaveDB().Insert(ClientRWTableHistoryRecharge::Create(orderId, campaignBonus, payData))) {
+            !SaveDB().Insert(record)) {
             return false;
         }
         GetProxy<DailyMissionProxy>()->ProgressOnce(TableConsts::Mission_Id_Recharge);

@@ -98,6 +98,8 @@ public:
     /// Records a completed purchase, and sends "RECHARGE_CHANGED" with the `ClientROTablePayPoint`.
     [[nodiscard]] bool SaveHistoryRecharge(const std::string& orderId, float campaignBonus,
                                            const ClientROTablePayPoint& payData);
+    /// Records a purchase as the record has it, its moment included.
+    [[nodiscard]] bool SaveHistoryRecharge(ClientRWTableHistoryRecharge record, const ClientROTablePayPoint& payData);
 
     void SwitchSound();
     void SwitchMusic();

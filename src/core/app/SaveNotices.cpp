@@ -25,12 +25,15 @@ std::string DayOf(std::int64_t seconds) {
 }  // namespace
 
 void SaveNotices::OnTick() {
-    DBManager& databases = DBManager::Instance();
+    Saves& saves = DBManager::Instance().SaveLife();
     const bool isAtMenu = IsPanelOpening(PanelId::Window_Login);
     if (isAtMenu || IsPanelOpening(PanelId::Window_Battle)) {
-        if (const auto notice = databases.TakeDamagedSaveNotice()) {
-            const auto copyMade = databases.DamagedSaveCopyMade();
-            ShowNotice(copyMade ? ToolLang::GetMsg(*notice, DayOf(*copyMade)) : ToolLang::GetMsg(*notice));
+        if (const auto notice = saves.TakeNotice()) {
+            // Going back to a moment keeps what was paid for since, which the player is told as well.
+            const auto copyMade = saves.CopyMade();
+            ShowNotice(copyMade ? fmt::format("{} {}", ToolLang::GetMsg(*notice, DayOf(*copyMade)),
+                                              ToolLang::GetMsg("LANG_Data_PurchasesKept"))
+                                : ToolLang::GetMsg(*notice));
         }
     }
     // A write refused while the game starts is told on the first screen of the start, which need not be the menu: a

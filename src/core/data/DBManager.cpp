@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "core/common/GlobalVariables.h"
-#include "core/data/MendedRows.h"
-#include "core/data/SaveMend.h"
 #include "core/data/Schema.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -15,7 +13,6 @@ namespace {
 
 /// General saves below this version also held the level progress.
 constexpr int FirstSplitVersion = 7;
-constexpr int RepairCandidates = 3;
 
 /// The marker and the two caches are left behind.
 using TakenOverTables =
@@ -23,52 +20,6 @@ using TakenOverTables =
                  ClientRWTableDailyMission, ClientRWTableDLC, ClientRWTableHistoryBattle, ClientRWTableHistoryRecharge,
                  ClientRWTableMonthCard, ClientRWTableOnlineBonus, ClientRWTableRebate, ClientRWTableRechargeBonus,
                  ClientRWTableWareHouse>;
-
-struct Choice {
-    std::optional<Path> best;
-    bool isAnyReadable = false;
-};
-
-template <class Record>
-double Weigh(Sql::Connection& conn, const Path& file, double (*score)(const Sql::Query<Record>&)) {
-    try {
-        return DataService::IsTableExist(conn, Sql::TableName<Record>()) ? score(conn.Table<Record>()) : 0;
-    } catch (const Sql::Error& error) {
-        Log::Warning("{} cannot be weighed: {}", file.string(), error.what());
-        return 0;
-    }
-}
-
-/// Of the save's newest older files, the one with the highest score above that of the save itself; a tie goes to the
-/// newer. It brings back progress that the save lost, never a state from before something was spent. A save set
-/// aside as damaged gave all that it could to the mend, and its copies went back whole or not at all: a table of
-/// either over the present save would put two moments side by side.
-template <class Record>
-Choice ChooseOlderSave(const DataService& save, double (*score)(const Sql::Query<Record>&)) {
-    Choice choice;
-    double bestScore = Weigh(*save.Conn, save.DBPath(), score);
-    for (const Path& file : DataService::QueryDBFilesOldThen(Files::DataFolder(), save.DBName, RepairCandidates)) {
-        const auto conn = DataService::IsSetAside(file) ? nullptr : DBManager::ConnDBByFile(file);
-        if (!conn) {
-            continue;
-        }
-        choice.isAnyReadable = true;
-        if (const double fileScore = Weigh(*conn, file, score); fileScore > bestScore) {
-            choice.best = file;
-            bestScore = fileScore;
-        }
-    }
-    return choice;
-}
-
-double SecondsPlayed(const Sql::Query<ClientRWTableOnlineBonus>& rows) {
-    const auto row = rows.First();
-    return row ? row->HistoryOnlineSec : 0;
-}
-
-double LevelsUnlocked(const Sql::Query<ClientRWTableGate>& rows) {
-    return rows.Count();
-}
 
 bool MarkUpgraded(Sql::Connection& save) {
     auto marker = save.Table<ClientRWTableDBInfo>().First().value_or(ClientRWTableDBInfo{.Id = 1});
@@ -118,81 +69,17 @@ void DBManager::OpenAll() {
 
     ClientRWDB.MarkUpgraded = OnUpgradeClientRWDBDone;
     ClientGateRWDB.MarkUpgraded = OnUpgradeClientRWDBDone;
-    const std::vector<DataService*> saves = {&ClientRWDB, &ClientGateRWDB};
-    const SavesOpened opened = OpenSaves(saves, Copies());
 
+    // The configuration opens first, since a mend reads what it says of the claims and the cards.
     for (DataService* shipped : {&ClientRODB, &ClientGateRODB}) {
         shipped->OpenFlag = Sql::OpenFlags::ReadOnly;
         shipped->Init();
     }
-    bool isAnyRowRemade = false;
-    for (const DataService* save : saves) {
-        isAnyRowRemade = MendedRows::RemakeMissing(*save, *ClientRODB.Conn) || isAnyRowRemade;
-    }
-    const std::vector<const DataService*> mended(saves.begin(), saves.end());
-    damageNotice = opened.Notice(mended);
-    if (isAnyRowRemade && !damageNotice) {
-        damageNotice = "LANG_Data_PartMissing";
-    }
-    copyMade = opened.copyMade;
-    if (isAnyRowRemade || opened.IsAnyRowTakenElsewhere(mended)) {
-        MendedRows::CountTodaysClaimsAsMade(*ClientRWDB.Conn, *ClientRODB.Conn);
-    }
-    // A start that mended nothing is one real moment of both saves.
-    if (opened.isWhole && !isAnyRowRemade) {
-        static_cast<void>(KeepCopies());
-    }
-}
-
-SaveCopies DBManager::Copies() const {
-    return SaveCopies(
-        {DataService::GetLocalDBPath(ClientRWDB.DBName), DataService::GetLocalDBPath(ClientGateRWDB.DBName)});
-}
-
-bool DBManager::KeepCopies() {
-    return Copies().Keep({ClientRWDB.Conn.get(), ClientGateRWDB.Conn.get()});
-}
-
-std::optional<std::string> DBManager::TakeDamagedSaveNotice() {
-    return std::exchange(damageNotice, std::nullopt);
+    saves.Open(*ClientRODB.Conn);
 }
 
 bool DBManager::RepairData() {
-    const Repair general = RepairRWDB();
-    const bool isProgressDone = RepairGateRWDB(general.file).isDone;
-    return general.isDone && isProgressDone;
-}
-
-DBManager::Repair DBManager::RepairRWDB() {
-    Log::Info("修复普通存档+");
-    Repair repair = RepairFrom(ChooseOlderSave(ClientRWDB, SecondsPlayed).best, ClientRWDB, MergeRWDB);
-    Log::Info("修复普通存档-");
-    return repair;
-}
-
-DBManager::Repair DBManager::RepairGateRWDB(const std::optional<Path>& defaultDBFile) {
-    Log::Info("修复闯关存档+");
-    const Choice choice = ChooseOlderSave(ClientGateRWDB, LevelsUnlocked);
-    Repair repair = RepairFrom(choice.isAnyReadable ? choice.best : defaultDBFile, ClientGateRWDB, MergeGateRWDB);
-    Log::Info("修复闯关存档-");
-    return repair;
-}
-
-DBManager::Repair DBManager::RepairFrom(const std::optional<Path>& file, DataService& save, MergeTables merge) {
-    if (!file) {
-        return {};
-    }
-    Log::Info("使用数据库修复 {}", file->filename().string());
-    const auto older = ConnDBByFile(*file);
-    if (!older) {
-        return {file, false};
-    }
-    TakeOver takeOver;
-    const bool isKept = save.Conn->Transaction([&] {
-        takeOver = merge(*older, *save.Conn);
-        return MarkUpgraded(*save.Conn);
-    });
-    return {file, isKept && takeOver.failed.empty(), takeOver.failed};
+    return saves.Repair(*ClientRODB.Conn);
 }
 
 std::unique_ptr<Sql::Connection> DBManager::ConnDBByFile(const Path& file) {

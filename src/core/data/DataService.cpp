@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "core/common/GlobalVariables.h"
-#include "core/data/SaveCopies.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/SharedLibrary.h"
@@ -31,10 +30,6 @@ struct TableCount {
 
     Sql::Row Columns() { return {"TableCount", {{"Num", Num}}}; }
 };
-
-Path JournalOf(const Path& database) {
-    return database.string() + "-journal";
-}
 
 /// Where a save is mended beside the damaged one.
 Path MendingOf(const Path& database) {
@@ -101,11 +96,13 @@ void DataService::Locate() {
     }
 }
 
-bool DataService::OpenSave() {
+bool DataService::OpenSave(bool isLost) {
     if (mDBPath.empty()) {
         Locate();
     }
-    if (setAsidePath.empty()) {
+    if (isLost && setAsidePath.empty()) {
+        Log::Warning("{} is gone, and is mended as a save of which nothing can be read", mDBPath.string());
+    } else if (setAsidePath.empty()) {
         Open();
         if (IsSaveSound()) {
             UpgradeDB(DBName);
@@ -113,21 +110,16 @@ bool DataService::OpenSave() {
         }
         SetAside();
     }
-    BuildMending();
+    BuildMending(setAsidePath);
     return false;
 }
 
-void DataService::BuildMending() {
+void DataService::BuildMending(const Path& source) {
     // The save is mended beside the damaged one, which keeps its place until the mended one takes it: a game ended
     // meanwhile mends it again at its next start. A save that cannot be mended now is put back, to be mended later.
-    const Path mending = MendingPath();
     try {
-        RemoveWithJournal(mending);
-        OpenAt(mending);
-        if (!IsSaveSound()) {
-            throw FatalError(fmt::format("The game's file Data/{} is damaged. Please install the game again.", DBName));
-        }
-        Mend();
+        StartMending();
+        Mend(source);
     } catch (const FatalError&) {
         PutBack();
         throw;
@@ -137,14 +129,41 @@ void DataService::BuildMending() {
     }
 }
 
-void DataService::MendFromCopy(const Path& copy) {
+void DataService::StartMending() {
+    const Path mending = MendingPath();
+    if (!RemoveWithJournal(mending)) {
+        throw FatalError(fmt::format("Cannot remove {}.", mending.string()));
+    }
+    OpenAt(mending);
+    if (!IsSaveSound()) {
+        throw FatalError(fmt::format("The game's file Data/{} is damaged. Please install the game again.", DBName));
+    }
+}
+
+void DataService::MendFromOlder(const Path& older) {
+    Conn.reset();
+    mended = {};
+    try {
+        StartMending();
+        Mend(older);
+    } catch (const Sql::Error& error) {
+        throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.what()));
+    }
+    if (!mended.IsWhole()) {
+        throw FatalError(fmt::format("Cannot take over all of {}.", older.string()));
+    }
+}
+
+void DataService::MendFrom(const Path& copy, const std::function<void(Sql::Connection&)>& prepare) {
     Conn.reset();
     const Path mending = MendingPath();
     try {
-        RemoveWithJournal(mending);
+        if (!RemoveWithJournal(mending)) {
+            throw FatalError(fmt::format("Cannot remove {}.", mending.string()));
+        }
         std::filesystem::copy_file(copy, mending);
         Connect(mending);
-        Conn->RunOnce(fmt::format("DROP TABLE IF EXISTS [{}]", SaveCopies::MarkTable));
+        prepare(*Conn);
         if (!IsSaveSound()) {
             throw FatalError(fmt::format("Cannot mend the save {} from its copy {}.", mDBPath.string(), copy.string()));
         }
@@ -160,7 +179,7 @@ void DataService::MendFromCopy(const Path& copy) {
 void DataService::PutMendingInPlace() {
     Conn.reset();
     std::error_code error;
-    std::filesystem::rename(MendingPath(), mDBPath, error);
+    Files::Rename(MendingPath(), mDBPath, error);
     if (error) {
         PutBack();
         throw FatalError(fmt::format("Cannot mend the save {}: {}.", mDBPath.string(), error.message()));
@@ -172,13 +191,20 @@ Path DataService::MendingPath() const {
     return MendingOf(mDBPath);
 }
 
-void DataService::RemoveWithJournal(const Path& database) {
-    std::error_code error;
-    std::filesystem::remove(JournalOf(database), error);
-    std::filesystem::remove(database, error);
-    if (error) {
-        throw FatalError(fmt::format("Cannot remove {}: {}.", database.string(), error.message()));
+Path DataService::JournalOf(const Path& database) {
+    return database.string() + "-journal";
+}
+
+bool DataService::RemoveWithJournal(const Path& database) {
+    for (const Path& file : {JournalOf(database), database}) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        if (error) {
+            Log::Error("cannot remove {}: {}", file.string(), error.message());
+            return false;
+        }
     }
+    return true;
 }
 
 void DataService::CopyDB(const std::string& dbName, const Path& toDBPath) const {
@@ -267,6 +293,9 @@ void DataService::SetAside() {
     if (!IsAnythingAt(setAsidePath)) {
         std::filesystem::rename(mDBPath, setAsidePath, error);
     }
+    if (!error && !Files::SyncFolder(mDBPath.parent_path())) {
+        error = std::error_code(errno, std::generic_category());
+    }
     if (error) {
         throw FatalError(fmt::format("Cannot move {} aside: {}.", mDBPath.string(), error.message()));
     }
@@ -297,16 +326,18 @@ void DataService::PutBack() {
     setAsidePath.clear();
 }
 
-void DataService::Mend() {
+void DataService::Mend(const Path& source) {
     if (MarkUpgraded) {
         MarkUpgraded(*this);
     }
-    const auto damaged = ConnDamagedDB(setAsidePath);
+    const auto damaged = source.empty() ? nullptr : ConnDamagedDB(source);
     if (damaged) {
         mended = TakeOverTables(*damaged, *Conn);
-        // A table that the damaged save lacks was lost with it.
-        std::ranges::move(mended.absent, std::back_inserter(mended.unread));
-        mended.absent.clear();
+        // A table that the damaged save lacks was lost with it; an older save may not have known it yet.
+        if (source == setAsidePath) {
+            std::ranges::move(mended.absent, std::back_inserter(mended.unread));
+            mended.absent.clear();
+        }
     } else {
         mended.isFileUnreadable = true;
     }

@@ -53,16 +53,23 @@ public:
     void Locate();
     /// The first step of `Init` for a save, for a caller that mends the saves together: true when the save is sound,
     /// and then brought up to date and open. Otherwise it is set aside, and the mended one is built beside it from the
-    /// template and all that the damaged file gives (`Mended` tells what it could not), but not yet put in its place:
-    /// `PutMendingInPlace` does, or `MendFromCopy` first. Throws as `Init` does.
-    bool OpenSave();
-    /// Builds the mended save from a whole copy alone, in place of what `OpenSave` built, or of a sound save. Throws
-    /// `FatalError` when it cannot be written; the caller then puts the damaged saves back.
-    void MendFromCopy(const Path& copy);
+    /// template and all that the damaged file gives (`Mended` tells what it could not), and left open there, but not
+    /// yet put in its place: `PutMendingInPlace` does, or `MendFrom` first. A save that was lost whole is mended as one
+    /// of which nothing can be read. Throws as `Init` does.
+    bool OpenSave(bool isLost = false);
+    /// Builds the mended save from a whole copy alone, in place of what `OpenSave` built, or of a sound save, and
+    /// lets `prepare` finish it before it is checked and closed. Throws `FatalError` when it cannot be written; the
+    /// caller then puts the damaged saves back.
+    void MendFrom(const Path& copy, const std::function<void(Sql::Connection&)>& prepare);
+    /// Builds the mended save from the template and all that an older save gives, beside this one, which is closed
+    /// meanwhile; the mended one is left open. Throws as `MendFrom` does.
+    void MendFromOlder(const Path& older);
     /// Puts the mended save in the place of the damaged one, and opens it. Throws `FatalError` when it cannot.
     void PutMendingInPlace();
     /// Leaves a damaged save in its place, to be mended at the next start, and removes what was built beside it.
     void PutBack();
+    /// Opens the save in its place again, after a mend that was given up.
+    void Reopen() { Connect(mDBPath); }
     /// Where a save is mended beside itself.
     Path MendingPath() const;
     const Path& DBPath() const { return mDBPath; }
@@ -70,6 +77,10 @@ public:
     const Path& SetAsidePath() const { return setAsidePath; }
     /// What of the save set aside could not be kept.
     const TakeOver& Mended() const { return mended; }
+    /// Removes a database file with its journal, which would otherwise be played back into the next file of that
+    /// name. False, and logged, when either stays.
+    static bool RemoveWithJournal(const Path& database);
+    static Path JournalOf(const Path& database);
 
     std::optional<std::string> GetBytes() const { return GetBytes(mDBPath); }
     static std::optional<std::string> GetBytes(const Path& dbPath);
@@ -151,9 +162,9 @@ private:
     void Connect(const Path& file);
     bool IsSaveSound() const;
     void SetAside();
-    void BuildMending();
-    static void RemoveWithJournal(const Path& database);
-    void Mend();
+    void BuildMending(const Path& source);
+    void StartMending();
+    void Mend(const Path& source);
     void UpgradeDB(const std::string& dbName);
     static TakeOver Merge(Sql::Connection& oldConn, Sql::Connection& newConn, std::string_view table,
                           const Sql::RowSource& nextRow, const std::function<bool()>& writeRows);

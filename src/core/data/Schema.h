@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "core/data/tables/ClientROTableBuildFurniture.h"
 #include "core/data/tables/ClientROTableBuildRoom.h"
 #include "core/data/tables/ClientROTableDLC.h"
@@ -52,5 +56,17 @@ using SaveTables =
                  ClientRWTableRankingUser, ClientRWTableRebate, ClientRWTableRechargeBonus, ClientRWTableWareHouse>;
 
 using ProgressTables = Sql::Records<ClientRWTableDBInfo, ClientRWTableGate>;
+
+/// The index by which the level select finds the levels of a chapter; without it each tile would read, and decrypt,
+/// the whole table. It holds the columns as conditions read them, since only the same expressions find it.
+template <class Record>
+struct IndexByLevel {
+    static std::string Name() { return fmt::format("{}_Level", Sql::TableName<Record>()); }
+    static std::string Statement() {
+        return fmt::format("CREATE INDEX [{}] ON [{}] ({}, {}, {})", Name(), Sql::TableName<Record>(),
+                           Sql::ColumnExpression(&Record::GateType), Sql::ColumnExpression(&Record::ChapterId),
+                           Sql::ColumnExpression(&Record::Num));
+    }
+};
 
 }  // namespace VeskGame::Schema

@@ -7,6 +7,7 @@
 #include "core/services/ToolLang.h"
 #include "core/ui/Notices.h"
 #include "economy/rewards/online/OnlineBonusProxy.h"
+#include "economy/shop/IAPManager.h"
 #include "runtime/base/Log.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/HitBox.h"
@@ -50,7 +51,12 @@ void ApplyRepairedSettings() {
 void Repair(bool) {
     OpenDialog(PanelId::Dialog_Confirm, RepairNotice(ToolLang::LANG_Data_Repairing, nullptr));
     GetProxy<AccountProxy>()->SaveDataOnExit();
-    const std::string result = TryRepair() ? ToolLang::LANG_Data_Repair_Done : "LANG_Data_Repair_Failed";
+    const bool isRepaired = TryRepair();
+    // The older moment lacks what was bought since.
+    if (auto* purchases = IAPManager::Instance()) {
+        purchases->GrantRestoredOrders();
+    }
+    const std::string result = isRepaired ? ToolLang::LANG_Data_Repair_Done : "LANG_Data_Repair_Failed";
     OpenDialogLater(PanelId::Dialog_Confirm, RepairNotice(result, &CloseConfirm));
     ApplyRepairedSettings();
 }

@@ -16,7 +16,16 @@ REGISTER_COMPONENT(IAPManager);
 
 void IAPManager::Setup() {
     Log::Info("加载内购管理模块");
+    GrantRestoredOrders();
     InitializePurchasing();
+}
+
+void IAPManager::GrantRestoredOrders() {
+    ShopProxy& shop = *GetProxy<ShopProxy>();
+    shop.GrantRestoredOrders();
+    if (IsInitialized()) {
+        shop.GrantListedOrders(store->PastOrders());
+    }
 }
 
 void IAPManager::InitializePurchasing() {
@@ -87,6 +96,7 @@ void IAPManager::OnInitialized() {
     Log::Info("内购模块初始化 完成！");
     store = Services::Find<StoreService>();
     PrintInfo();
+    GetProxy<ShopProxy>()->GrantListedOrders(store->PastOrders());
     // This draws the subscriber's reward of the day, and ends a subscription that has run out.
     // Unsaved, it is tried again at the next start.
     Sql::MayGoUnwritten(GetProxy<AccountProxy>()->ChangeSubscription(store->HasActiveSubscription()));

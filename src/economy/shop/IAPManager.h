@@ -18,6 +18,8 @@ public:
 
     void BuyProductID(const ClientROTablePayPoint& payPoint);
     void RestorePurchases();
+    /// Grants again what was paid for with money and taken back when the saves went back to an earlier moment.
+    void GrantRestoredOrders();
     /// The price of a product as the store words it, in the player's own currency; empty while the store has not
     /// described it.
     std::string PriceTextOf(const std::string& productId) const;

@@ -6,6 +6,8 @@
 
 #include "core/app/DataProxyBase.h"
 #include "core/data/tables/ClientROTablePayPoint.h"
+#include "core/data/tables/ClientRWTableHistoryRecharge.h"
+#include "runtime/services/StoreService.h"
 
 namespace VeskGame {
 
@@ -20,8 +22,16 @@ public:
     std::vector<ClientROTablePayPoint> GetAllPayPoints() const;
     [[nodiscard]] bool AddItemWithCampaign(const std::string& itemId, int amount);
 
+    /// Grants once again each order paid for with money that putting the saves back to an earlier moment took back,
+    /// with the record that it had; none is granted twice, whenever the game is ended.
+    void GrantRestoredOrders();
+    /// After such a restore, grants the orders that the store lists and the history lacks.
+    void GrantListedOrders(const std::vector<StoreProduct>& listed);
+
 private:
-    [[nodiscard]] bool GrantAndRecord(const ClientROTablePayPoint& payPoint, const std::string& orderId);
+    [[nodiscard]] bool AddItemWithBonus(const std::string& itemId, int amount, float campaignBonus);
+    [[nodiscard]] bool GrantAndRecord(const ClientROTablePayPoint& payPoint, const ClientRWTableHistoryRecharge& record,
+                                      bool isRestored = false);
 };
 
 /// Tells the player, with its sound, that something was bought or could not be.

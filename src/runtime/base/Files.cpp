@@ -72,6 +72,7 @@ bool Write(const Path& path, std::string_view bytes) {
     const Path temporary = path.string() + ".tmp";
     const File file = Open(temporary, "wb");
     if (Put(file, bytes) && fsync(fileno(file.get())) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        SyncFolder(path.parent_path());
         return true;
     }
     const int cause = errno;
@@ -79,6 +80,25 @@ bool Write(const Path& path, std::string_view bytes) {
     Remove(temporary);
     errno = cause;
     return false;
+}
+
+void Rename(const Path& from, const Path& to, std::error_code& error) {
+    std::filesystem::rename(from, to, error);
+    if (!error && !SyncFolder(to.parent_path())) {
+        error = std::error_code(errno, std::generic_category());
+    }
+}
+
+bool SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool isSynced = fsync(descriptor) == 0;
+    const int cause = errno;
+    close(descriptor);
+    errno = cause;
+    return isSynced;
 }
 
 bool Append(const Path& path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <utility>
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -111,6 +112,7 @@ void Application::RunFramesInWindow() {
         if (!isPaused) {
             RunFrame(std::chrono::duration<float>(now - lastFrame).count());
             window->Present(Draw());
+            RunIdleWork();
             if (!Input::Current().IsIdle() || Physics::IsMoving()) {
                 lastActivity = now;
             }
@@ -170,6 +172,12 @@ void Application::RunFrame(float seconds) {
     Layout();
     stage.RemoveDoomed();
     Audio::Tick(Time::UnscaledDelta());
+}
+
+void Application::RunIdleWork() {
+    for (const auto& work : std::exchange(idleWork, {})) {
+        work();
+    }
 }
 
 void Application::Layout() {

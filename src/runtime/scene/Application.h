@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/base/AppLocal.h"
 #include "runtime/base/Callback.h"
@@ -52,6 +54,12 @@ public:
     /// gives the pixels that are then on show, from the second call on. Without a window, it draws in an unseen one.
     Pixels PresentAndRead();
 
+    /// Runs the work once the present frame is on show, before the next one begins, so that no frame that the
+    /// player sees waits for it.
+    void WhenIdle(std::function<void()> work) { idleWork.push_back(std::move(work)); }
+    /// What `WhenIdle` was given. The frame loop calls it, and so may a loop of frames without a window.
+    void RunIdleWork();
+
     void SetPaused(bool paused);
     /// The run ends after the present frame.
     void Quit() { isQuitting = true; }
@@ -72,6 +80,7 @@ private:
     std::unique_ptr<Window> window;
     AppScope scope;
     Callback<const std::string&> errorBox;
+    std::vector<std::function<void()>> idleWork;
     bool isPaused = false;
     bool isQuitting = false;
 };

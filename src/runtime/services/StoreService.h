@@ -47,6 +47,9 @@ public:
     virtual void Purchase(const std::string& productId) = 0;
     virtual void Finish(const std::string& transactionId) = 0;
     virtual bool HasActiveSubscription() const = 0;
+    /// The orders that the store lists as bought by this player, finished ones among them; none where it keeps no
+    /// such list.
+    virtual std::vector<StoreProduct> PastOrders() const { return {}; }
 
     virtual std::string PlatformName() const = 0;
     /// Only Apple's stores restore on request. Restored orders arrive like new ones.

@@ -80,6 +80,14 @@ bool StandInStore::HasActiveSubscription() const {
                                [](const StoreLedger::Order& order) { return order.expiry > Clock::UnixSeconds(); });
 }
 
+std::vector<StoreProduct> StandInStore::PastOrders() const {
+    std::vector<StoreProduct> orders;
+    for (const StoreLedger::Order& order : StoreLedger::Load().orders) {
+        orders.push_back(Describe(order.productId, order.id));
+    }
+    return orders;
+}
+
 StoreProduct StandInStore::Describe(const std::string& productId, std::string transactionId) const {
     const auto found = std::ranges::find(catalogue, productId, &ProductDefinition::id);
     if (found == catalogue.end()) {

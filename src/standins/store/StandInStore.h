@@ -14,6 +14,7 @@ public:
     void Purchase(const std::string& productId) override;
     void Finish(const std::string& transactionId) override;
     bool HasActiveSubscription() const override;
+    std::vector<StoreProduct> PastOrders() const override;
     std::string PlatformName() const override { return "Linux"; }
 
 private:

@@ -9,8 +9,8 @@
 #include "BuildSettings.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
-#include "core/data/MendedRows.h"
 #include "core/data/Schema.h"
+#include "core/data/saves/MendedRows.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
@@ -90,6 +90,15 @@ protected:
 
     void WriteBytes(const Path& file, const std::string& bytes) { ASSERT_TRUE(Files::Write(folder / file, bytes)); }
 
+    /// Removes the save and every file beside it that bears its name, as if that version had never been played.
+    void ForgetSave(const std::string& name) {
+        for (const Path& file : fs::directory_iterator(folder)) {
+            if (file.filename() == name + ".db" || file.filename().string().starts_with(name + ".db.")) {
+                fs::remove(file);
+            }
+        }
+    }
+
     std::string Damaged(const Path& file, const std::string& name, int pagesOn = 0) const {
         return WithPageDamaged(folder / file, name, pagesOn);
     }
@@ -141,7 +150,7 @@ TEST_F(Databases, AFirstStartMakesFourEncryptedFilesAndASecondFindsThem) {
     Start();
     EXPECT_EQ(Coins(), 7);
     EXPECT_THAT(log, testing::Not(HasSubstr("复制数据库")));
-    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+    EXPECT_FALSE(db->SaveLife().TakeNotice());
 }
 
 TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
@@ -172,7 +181,7 @@ TEST_F(Databases, ANewVersionTakesOverTheNewestReadableOlderSaveOnce) {
     Start();
     EXPECT_EQ(Coins(), 80);
     EXPECT_EQ(Save().Table<ClientRWTableDBInfo>().First()->IsUpgradeDone, 1);
-    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_PartMissing");
+    EXPECT_EQ(db->SaveLife().TakeNotice(), "LANG_Data_PartMissing");
     Start(true);
     EXPECT_EQ(Coins(), 5);
 }
@@ -182,7 +191,8 @@ TEST_F(Databases, LevelProgressComesFromAGeneralSaveOnlyBelowVersionSeven) {
     Start();
     EXPECT_EQ(Levels(), 6);
 
-    fs::remove(db->ClientGateRWDB.DBPath());
+    db.reset();
+    ForgetSave("ClientGateRWDB_v8");
     WriteOlder("ClientRWDB_v7.db", {.levels = 7});
     WriteOlder("ClientGateRWDB_v7.db", {.levels = 2});
     Start();
@@ -202,6 +212,11 @@ TEST_F(Databases, ATableThatCannotBeTakenOverDoesNotStopTheNext) {
 }
 
 TEST_F(Databases, AnUpgradeThatRunsOutOfSpaceIsDoneAtTheNextStart) {
+    // The shipped databases are in place, and this version was never played.
+    Start();
+    db.reset();
+    ForgetSave("ClientRWDB_v8");
+    ForgetSave("ClientGateRWDB_v8");
     WriteOlder("ClientGateRWDB_v7.db", {.levels = 5000});
     {
         const FullDisk fullDisk(fs::file_size(templates / "ClientRWDB_v8"));
@@ -211,69 +226,44 @@ TEST_F(Databases, AnUpgradeThatRunsOutOfSpaceIsDoneAtTheNextStart) {
     EXPECT_EQ(Levels(), 5000);
 }
 
-TEST_F(Databases, RepairTakesTheLongestPlayedOfThreeSavesAndTheFurthestProgress) {
+TEST_F(Databases, RepairPutsBothSavesBackWholeFromTheLongestPlayedOlderMoment) {
     Start();
-    WriteOlder("ClientRWDB_v3.db", {.coins = 3, .seconds = 0, .levels = 3});
-    EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(StartingCoins, 0));
-
-    WriteOlder("ClientRWDB_v4.db", {.coins = 4, .seconds = 900});
-    WriteOlder("ClientRWDB_v5.db", {.coins = 5, .seconds = 500});
+    ASSERT_TRUE(
+        Save().InsertOrReplaceAll(std::vector<ClientRWTableOnlineBonus>{{.Id = "2000", .HistoryOnlineSec = 100}}));
+    SetCoins(5);
+    ASSERT_TRUE(Save().Insert(ClientRWTableWareHouse{.ItemId = "40200002"}));
+    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(1)));
+    // Before version 7 one file held the levels too; later, the two saves of one version were played together.
     WriteOlder("ClientRWDB_v6.db", {.coins = 6, .seconds = 500, .levels = 2});
-    WriteBytes("ClientRWDB_v7.db", "not a database");
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 900});
+    WriteOlder("ClientGateRWDB_v7.db", {.levels = 4});
     {
         const FullDisk fullDisk;
         EXPECT_FALSE(db->RepairData());
     }
-    EXPECT_EQ(Coins(), StartingCoins);
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(5, 1));
     EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(6, 2));
-
-    WriteOlder("ClientGateRWDB_v6.db", {.levels = 5});
-    WriteOlder("ClientGateRWDB_v7.db", {.levels = 4});
-    EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(Levels(), 5);
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(7, 4));
+    // Nothing of the present moment stays beside the older one.
+    using Item = ClientRWTableWareHouse;
+    EXPECT_EQ(Save().Table<Item>().Where(&Item::ItemId, "40200002").Count(), 0);
+    EXPECT_FALSE(fs::exists(saveFile.string() + ".restoring"));
 }
 
-TEST_F(Databases, RepairTakesOverTheProgressEvenWhenATableOfTheGeneralSaveFails) {
+TEST_F(Databases, RepairTakesNoSaveSetAsideNorCopyNorOneThatHoldsNoMoreNorHalfAMoment) {
     Start();
-    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 700});
-    WriteOlder("ClientGateRWDB_v7.db", {.levels = 3});
-    MustWrite(Save().Execute(
-        "CREATE TRIGGER refuse BEFORE INSERT ON ClientRWTableAccount BEGIN SELECT RAISE(FAIL, 'no'); END"));
-    EXPECT_FALSE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(StartingCoins, 3));
-    EXPECT_THAT(log, HasSubstr("数据表迁移失败!ClientRWTableAccount"));
-}
-
-TEST_F(Databases, RepairTakesNoSaveSetAsideNorCopyNorOneThatHoldsNoMore) {
-    Start();
-    const auto setSecondsPlayed = [this](float seconds) {
-        const std::vector<ClientRWTableOnlineBonus> rows = {{.Id = "2000", .HistoryOnlineSec = seconds}};
-        ASSERT_TRUE(Save().InsertOrReplaceAll(rows));
-    };
-    setSecondsPlayed(500);
+    ASSERT_TRUE(
+        Save().InsertOrReplaceAll(std::vector<ClientRWTableOnlineBonus>{{.Id = "2000", .HistoryOnlineSec = 500}}));
     SetCoins(5);
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(2)));
-    ASSERT_TRUE(db->KeepCopies());
-    // Neither the copies nor a damaged save, whatever they hold, nor an older save that played no longer.
-    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 500});
+    ASSERT_TRUE(db->SaveLife().Keep());
+    WriteOlder("ClientRWDB_v6.db", {.coins = 6, .seconds = 500, .levels = 6});
     WriteOlder("ClientRWDB_v8.db.damaged-1", {.coins = 8, .seconds = 800, .levels = 8});
     WriteOlder("ClientGateRWDB_v8.db.damaged-1", {.levels = 4});
-    SetCoins(1);
-    setSecondsPlayed(0);
-    MustWrite(db->ClientGateRWDB.Conn->DeleteAll<Gate>());
+    // A general save whose level progress is gone is half of its moment.
+    WriteOlder("ClientRWDB_v7.db", {.coins = 7, .seconds = 900});
     EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(7, 0));
-
-    WriteOlder("ClientGateRWDB_v7.db", {.levels = 3});
-    EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(Levels(), 3);
-    WriteOlder("ClientGateRWDB_v6.db", {.levels = 3});
-    MustWrite(db->ClientGateRWDB.Conn->DeleteAll<Gate>());
-    ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(3)));
-    EXPECT_TRUE(db->RepairData());
-    EXPECT_EQ(Levels(), 3);
+    EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(5, 2));
 }
 
 TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
@@ -297,14 +287,14 @@ TEST_F(Databases, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
         // Nothing of it can be read and there is no copy: the account is the template's, without its gifts, and the
         // older save, taken over when this one was begun, is not taken over again.
         EXPECT_EQ(Coins(), 0);
-        EXPECT_TRUE(db->TakeDamagedSaveNotice());
-        EXPECT_FALSE(db->TakeDamagedSaveNotice());
+        EXPECT_TRUE(db->SaveLife().TakeNotice());
+        EXPECT_FALSE(db->SaveLife().TakeNotice());
     }
     for (size_t index = 0; index < damages.size(); ++index) {
         EXPECT_TRUE(Files::Read(fmt::format("{}.damaged-{}", saveFile.string(), index + 1)) == damages[index]) << index;
     }
     Start();
-    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+    EXPECT_FALSE(db->SaveLife().TakeNotice());
 }
 
 TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
@@ -332,7 +322,7 @@ TEST_F(Databases, ADamagedSaveIsMendedWithAllThatCanStillBeRead) {
         WriteBytes(saveFile, Damaged(saveFile, damage.table, damage.pagesOn));
         SaveCopies({saveFile, folder / "ClientGateRWDB_v8.db"}).RemoveAll();
         Start();
-        EXPECT_EQ(db->TakeDamagedSaveNotice(), damage.notice);
+        EXPECT_EQ(db->SaveLife().TakeNotice(), damage.notice);
         EXPECT_EQ(Coins(), 42);
         EXPECT_EQ(Levels(), 5);
         const int itemsKept = Save().Table<Item>().Count();
@@ -345,11 +335,11 @@ TEST_F(Databases, EachPageOfEitherSaveComesBackFromItselfOrBothFromTheirCopies) 
     Clock::Set(Clock::Now());
     Start();
     // Today's claims are made at both moments, so that a mend that counts them as made changes nothing.
-    const auto claimToday = [this] { MendedRows::CountTodaysClaimsAsMade(Save(), *db->ClientRODB.Conn); };
+    const auto claimToday = [this] { EXPECT_TRUE(MendedRows::CountTodaysClaimsAsMade(Save(), *db->ClientRODB.Conn)); };
     ASSERT_TRUE(SetCoins(4321));
     claimToday();
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
-    ASSERT_TRUE(db->KeepCopies());
+    ASSERT_TRUE(db->SaveLife().Keep());
     const auto atCopy = Progress();
     // Spent since, in both saves.
     ASSERT_TRUE(SetCoins(4000));
@@ -373,7 +363,7 @@ TEST_F(Databases, EachPageOfEitherSaveComesBackFromItselfOrBothFromTheirCopies) 
             fs::copy(kept.path, folder, fs::copy_options::recursive);
             WriteBytes(save, damages[index]);
             Start();
-            const bool isFromCopy = db->TakeDamagedSaveNotice() == "LANG_Data_FromCopy";
+            const bool isFromCopy = db->SaveLife().TakeNotice() == "LANG_Data_FromCopy";
             EXPECT_EQ(Progress(), (isFromCopy ? atCopy : atEnd));
         }
     }
@@ -383,25 +373,26 @@ TEST_F(Databases, PuttingTheSavesBackFromTheirCopiesIsFinishedAfterAKill) {
     Start();
     SetCoins(42);
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(2)));
-    ASSERT_TRUE(db->KeepCopies());
+    ASSERT_TRUE(db->SaveLife().Keep());
     SetCoins(1);
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(3)));
-    const SaveCopies::Set set = db->Copies().FindWhole().value();
+    const SaveCopies::Set set = db->SaveLife().Copies().FindWhole().value();
     db.reset();
-    // Killed once the general save was back, and before the level progress was.
+    // Killed once the general save was back, and before the level progress, mended whole beside itself, was.
     fs::copy_file(set.copies.front(), saveFile, fs::copy_options::overwrite_existing);
-    WriteBytes(saveFile.string() + ".restoring", "");
+    fs::copy_file(set.copies.back(), folder / "ClientGateRWDB_v8.db.mending");
+    WriteBytes(saveFile.string() + ".restoring", fmt::format("copy {}", set.made));
     Start();
     EXPECT_EQ(std::pair(Coins(), Levels()), std::pair(42, 2));
-    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_FromCopy");
+    EXPECT_EQ(db->SaveLife().TakeNotice(), "LANG_Data_FromCopy");
     EXPECT_FALSE(fs::exists(saveFile.string() + ".restoring"));
 }
 
 TEST_F(Databases, ASetOfCopiesServesOnceAndOnlyWhole) {
     Start();
     SetCoins(42);
-    ASSERT_TRUE(db->KeepCopies());
-    const SaveCopies::Set set = db->Copies().FindWhole().value();
+    ASSERT_TRUE(db->SaveLife().Keep());
+    const SaveCopies::Set set = db->SaveLife().Copies().FindWhole().value();
     SetCoins(1);
     db.reset();
     // A later set that a kill left with one copy, or with a copy of another set, is passed over.
@@ -411,9 +402,9 @@ TEST_F(Databases, ASetOfCopiesServesOnceAndOnlyWhole) {
         SCOPED_TRACE(isFromCopy);
         WriteBytes(saveFile, "");
         Start();
-        EXPECT_EQ(db->TakeDamagedSaveNotice(), isFromCopy ? "LANG_Data_FromCopy" : "LANG_Data_Unreadable");
+        EXPECT_EQ(db->SaveLife().TakeNotice(), isFromCopy ? "LANG_Data_FromCopy" : "LANG_Data_Unreadable");
         EXPECT_EQ(Coins(), isFromCopy ? 42 : 0);
-        EXPECT_EQ(db->DamagedSaveCopyMade().has_value(), isFromCopy);
+        EXPECT_EQ(db->SaveLife().CopyMade().has_value(), isFromCopy);
     }
 }
 
@@ -428,23 +419,23 @@ TEST_F(Databases, ARewardTierMadeAgainCountsAsDrawnOnceThePurchasesReachIt) {
         drawn.push_back(tier.IsDraw);
     }
     EXPECT_THAT(drawn, ElementsAre(1, 1, 0, 0));
-    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_PartMissing");
+    EXPECT_EQ(db->SaveLife().TakeNotice(), "LANG_Data_PartMissing");
 }
 
 TEST_F(Databases, TheWorstOfWhatBefellEitherSaveIsTold) {
     Start();
     ASSERT_TRUE(db->ClientGateRWDB.Conn->InsertAll(std::vector<Gate>(5)));
-    ASSERT_TRUE(db->KeepCopies());
+    ASSERT_TRUE(db->SaveLife().Keep());
     // The copy of the level progress is deleted, so that the set is not whole, and the general save's copy cannot
     // serve alone.
-    const SaveCopies::Set set = db->Copies().FindWhole().value();
+    const SaveCopies::Set set = db->SaveLife().Copies().FindWhole().value();
     db.reset();
     fs::remove(set.copies.back());
     WriteBytes(saveFile, Damaged(saveFile, "ClientRWTableDailyMission"));
     WriteBytes("ClientGateRWDB_v8.db", "");
     Start();
-    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Unreadable");
-    EXPECT_FALSE(db->DamagedSaveCopyMade());
+    EXPECT_EQ(db->SaveLife().TakeNotice(), "LANG_Data_Unreadable");
+    EXPECT_FALSE(db->SaveLife().CopyMade());
     EXPECT_EQ(Levels(), 0);
 }
 
@@ -452,7 +443,7 @@ TEST_F(Databases, ASaveThatCannotBeMendedNowIsMendedAtTheNextStart) {
     Start();
     SetCoins(42);
     ASSERT_TRUE(Save().InsertAll(std::vector<ClientRWTableWareHouse>(300)));
-    db->Copies().RemoveAll();
+    db->SaveLife().Copies().RemoveAll();
     db.reset();
     const std::string damaged = Damaged(saveFile, "ClientRWTableDailyMission");
     WriteBytes(saveFile, damaged);
@@ -467,7 +458,7 @@ TEST_F(Databases, ASaveThatCannotBeMendedNowIsMendedAtTheNextStart) {
     }
     Start();
     EXPECT_EQ(Coins(), 42);
-    EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_SetAside");
+    EXPECT_EQ(db->SaveLife().TakeNotice(), "LANG_Data_SetAside");
 }
 
 TEST_F(Databases, SomethingElseInPlaceOfAShippedDatabaseIsMovedAside) {
@@ -480,7 +471,7 @@ TEST_F(Databases, SomethingElseInPlaceOfAShippedDatabaseIsMovedAside) {
     EXPECT_GT(db->ClientRODB.Conn->Table<ClientROTableShop>().Count(), 0);
     EXPECT_GT(db->ClientGateRODB.Conn->Table<ClientROTableGate>().Count(), 0);
     EXPECT_TRUE(fs::is_directory(db->ClientGateRODB.DBPath().string() + ".damaged-1/inside"));
-    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+    EXPECT_FALSE(db->SaveLife().TakeNotice());
 }
 
 TEST_F(Databases, SomethingElseInPlaceOfASaveIsMovedAsideAndTold) {
@@ -492,12 +483,12 @@ TEST_F(Databases, SomethingElseInPlaceOfASaveIsMovedAsideAndTold) {
         SCOPED_TRACE(index);
         Start();
         SetCoins(7);
-        db->Copies().RemoveAll();
+        db->SaveLife().Copies().RemoveAll();
         db.reset();
         fs::remove(saveFile);
         others[index].second();
         Start();
-        EXPECT_EQ(db->TakeDamagedSaveNotice(), "LANG_Data_Unreadable");
+        EXPECT_EQ(db->SaveLife().TakeNotice(), "LANG_Data_Unreadable");
         EXPECT_EQ(Coins(), 0);
         EXPECT_EQ(fs::symlink_status(fmt::format("{}.damaged-{}", saveFile.string(), index + 1)).type(),
                   others[index].first);
@@ -546,7 +537,7 @@ TEST_F(Databases, ACopyCutShortLeavesNothingBehind) {
     EXPECT_TRUE(fs::is_empty(folder));
     Start();
     EXPECT_EQ(Coins(), StartingCoins);
-    EXPECT_FALSE(db->TakeDamagedSaveNotice());
+    EXPECT_FALSE(db->SaveLife().TakeNotice());
 }
 
 TEST_F(Databases, AReadOnlyCopyThatDiffersFromItsTemplateIsReplaced) {

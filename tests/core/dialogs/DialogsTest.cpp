@@ -144,20 +144,9 @@ TEST_F(Dialogs, ARepairThatCannotBeWrittenIsNotCalledDone) {
     RunFrames(3);
     ExpectError("");
     EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Repair_Failed"));
-}
-
-TEST_F(Dialogs, ARepairGoesOnPastATableThatCannotBeWritten) {
-    AskForRepair();
-    RefuseEvery("INSERT", "ClientRWTableBuildRoom");
-    Tap("Dialog_Confirm/Ok");
-    RunFrames(3);
-    ExpectError("refused");
-    ExpectError("数据表迁移失败!ClientRWTableBuildRoom");
-    EXPECT_EQ(CountInLog("数据表迁移失败!"), 1);
-    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Repair_Failed"));
-    // The tables before the refused one and after it are those of the older save.
-    EXPECT_EQ(Account().IsSoundOn, 0);
-    EXPECT_EQ(SaveDB().Table<ClientRWTableOnlineBonus>().First()->HistoryOnlineSec, 900);
+    // Nothing of the older save came over without the rest of it.
+    EXPECT_EQ(Account().IsSoundOn, 1);
+    EXPECT_EQ(SaveDB().Table<ClientRWTableOnlineBonus>().First()->HistoryOnlineSec, 0);
 }
 
 TEST_F(Dialogs, FourStarsAnswerOkAndThreeLeadToTheFeedbackPage) {

@@ -1,5 +1,6 @@
 #include "core/data/sql/Connection.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -301,6 +302,30 @@ bool Connection::CopyTo(const Path& file, const std::function<void(Connection&)>
             }
         }
         return false;
+    }
+}
+
+std::int64_t Connection::ChangeCount() const {
+    return Sqlite().sqlite3_total_changes(database.get());
+}
+
+void Connection::AddMissingColumns(const Row& row) {
+    struct ColumnName {
+        std::string name;
+
+        Row Columns() { return {"ColumnName", {{"name", name}}}; }
+    };
+    std::vector<ColumnName> present;
+    Read(fmt::format("PRAGMA table_info([{}])", row.table), {},
+         [&present] { return present.emplace_back().Columns(); });
+    for (const Field& field : row.fields) {
+        const bool isMissing = std::ranges::find(present, field.name, &ColumnName::name) == present.end();
+        if (!present.empty() && field.key == Key::None && isMissing) {
+            constexpr std::array Zeros = {"0", "0", "''"};
+            RunOnce(fmt::format("ALTER TABLE [{}] ADD COLUMN {} DEFAULT {}", row.table, Definition(field),
+                                Zeros.at(field.member.index())));
+            Log::Info("{} is given the column {}", row.table, field.name);
+        }
     }
 }
 

@@ -141,6 +141,11 @@ public:
     const std::string& LastFailure() const { return lastFailure; }
     /// How many statements have run on this connection.
     std::int64_t QueryCount() const { return queryCount; }
+    /// How many rows this connection has changed since it opened.
+    std::int64_t ChangeCount() const;
+    /// Adds the columns of the record that its table lacks, as a save of an earlier version does; they then hold
+    /// their type's zero. Throws `Error` when the table cannot be read or changed.
+    void AddMissingColumns(const Row& row);
 
 private:
     bool WriteEach(auto& records, auto write) {

@@ -18,6 +18,7 @@ struct SqliteLibrary {
     LATE_BOUND(library, sqlite3_errmsg);
     LATE_BOUND(library, sqlite3_last_insert_rowid);
     LATE_BOUND(library, sqlite3_changes);
+    LATE_BOUND(library, sqlite3_total_changes);
     LATE_BOUND(library, sqlite3_get_autocommit);
     LATE_BOUND(library, sqlite3_db_readonly);
     LATE_BOUND(library, sqlite3_prepare_v2);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/sql/Row.h"
+#include "core/data/tables/ClaimDay.h"
 
 namespace VeskGame {
 
@@ -77,7 +78,7 @@ struct ClientRWTableAccount {
         GoldHint = 0;
     }
     /// After a mend, today's subscriber's reward counts as drawn at `now`, in seconds; a later draw stays.
-    void CountDayAsClaimed(int now) { SubscriptionDrawTime = std::max(SubscriptionDrawTime, now); }
+    void CountDayAsClaimed(const ClaimDay& day) { SubscriptionDrawTime = std::max(SubscriptionDrawTime, day.now); }
 
     Sql::Row Columns() {
         return {"ClientRWTableAccount",

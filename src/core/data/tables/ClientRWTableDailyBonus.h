@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/sql/Row.h"
+#include "core/data/tables/ClaimDay.h"
 
 namespace VeskGame {
 
@@ -35,8 +36,8 @@ struct ClientRWTableDailyBonus {
 
     /// After a mend, today's sign-in and the ad claim of its last day count as made, so that a row brought back from
     /// before they were claimed pays none of them twice. The cycle goes on tomorrow; a later day stays.
-    void CountDayAsClaimed(const std::string& today) {
-        DrawTime = std::max(DrawTime, today);
+    void CountDayAsClaimed(const ClaimDay& day) {
+        DrawTime = std::max(DrawTime, day.today);
         AdsDay = Day;
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/sql/Row.h"
+#include "core/data/tables/ClaimDay.h"
 
 namespace VeskGame {
 
@@ -23,9 +24,11 @@ struct ClientRWTableDailyMission {
 
     /// After a mend, the step in hand of a daily chain counts as claimed for today, so that progress brought back
     /// from before a claim pays it no second time. The chain begins again tomorrow.
-    void CountDayAsClaimed(const std::string& today) {
-        StartTime = std::max(StartTime, today);
-        DrawSubId = HandlingSubId;
+    void CountDayAsClaimed(const ClaimDay& day) {
+        if (day.dailyMissions.contains(Id)) {
+            StartTime = std::max(StartTime, day.today);
+            DrawSubId = HandlingSubId;
+        }
     }
 
     bool operator==(const ClientRWTableDailyMission&) const = default;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 #include "runtime/base/Saturating.h"
@@ -42,10 +44,12 @@ int ClientRWTableMonthCard::LeftDay(int durationDays, const std::string& today) 
     return Saturated(std::max<std::int64_t>(0, bought + (DrawTimeDate == today ? 1 : 0) - DrawCount));
 }
 
-void ClientRWTableMonthCard::CountDayAsClaimed(int durationDays, const std::string& today) {
-    if (LeftDay(durationDays, today) > 0 && DrawTimeDate < today) {
+void ClientRWTableMonthCard::CountDayAsClaimed(const ClaimDay& day) {
+    const auto durationDays = day.cardDays.find(Id);
+    if (durationDays != day.cardDays.end() && LeftDay(durationDays->second, day.today) > 0 &&
+        DrawTimeDate < day.today) {
         ++DrawCount;
-        DrawTimeDate = today;
+        DrawTimeDate = day.today;
     }
 }
 
@@ -55,13 +59,22 @@ void ClientRWTableMonthCard::TakePurchases(const std::vector<int>& times, int du
     if (times.empty() || !last) {
         return;
     }
-    const auto [first, latest] = std::ranges::minmax(times);
+    std::vector<int> days;
+    std::ranges::transform(times, std::back_inserter(days), [](int time) { return DayNumber(time); });
+    std::ranges::sort(days);
+    // A purchase is known to have come on its day, even where the clock was set back to before it.
+    const std::int64_t known = std::max(*last, days.back());
+    std::int64_t drawn = 0;
+    std::int64_t termEnd = std::numeric_limits<int>::min();
+    for (const int day : days) {
+        const std::int64_t start = std::max<std::int64_t>(day, termEnd);
+        termEnd = start + durationDays;
+        drawn += std::clamp<std::int64_t>(known + 1 - start, 0, durationDays);
+    }
     RechargeCount = static_cast<int>(times.size());
-    RechargeTimeSec = latest;
-    const int bought = Saturated(std::int64_t{durationDays} * RechargeCount);
-    const int days = std::max(*last, DayNumber(latest)) - DayNumber(first) + 1;
-    DrawCount = std::clamp(days, 0, bought);
-    DrawTimeDate = days <= bought ? lastDay : "";
+    RechargeTimeSec = std::ranges::max(times);
+    DrawCount = Saturated(drawn);
+    DrawTimeDate = known < termEnd ? lastDay : "";
 }
 
 }  // namespace VeskGame

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/sql/Row.h"
+#include "core/data/tables/ClaimDay.h"
 
 namespace VeskGame {
 
@@ -22,10 +23,11 @@ struct ClientRWTableMonthCard {
     int LeftDay(int durationDays, const std::string& today) const;
     /// After a mend, today's reward of a card in its term counts as drawn, so that a row brought back from before the
     /// draw pays it no second time.
-    void CountDayAsClaimed(int durationDays, const std::string& today);
+    void CountDayAsClaimed(const ClaimDay& day);
     /// Made again from the purchases that the history shows, at those device seconds: the card counts as drawn on
-    /// each day from the first of them to `lastDay` ("yyyy-MM-dd"), the latest day that the save knows to have come,
-    /// so that it keeps the days left and pays none twice, however the clock was set back.
+    /// each day of its terms up to `lastDay` ("yyyy-MM-dd"), the latest day that the save knows to have come, so that
+    /// it keeps the days left and pays none twice, however the clock was set back. A purchase within a term lengthens
+    /// it; one after a term has run out begins the next.
     void TakePurchases(const std::vector<int>& times, int durationDays, const std::string& lastDay);
 
     bool operator==(const ClientRWTableMonthCard&) const = default;

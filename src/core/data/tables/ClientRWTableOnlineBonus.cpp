@@ -27,9 +27,9 @@ void ClientRWTableOnlineBonus::DrawProgress(int day, int drawProgress) {
     }
 }
 
-void ClientRWTableOnlineBonus::CountDayAsClaimed(const std::string& today) {
-    if (StartDate < today) {
-        ResetDay(Day, today);
+void ClientRWTableOnlineBonus::CountDayAsClaimed(const ClaimDay& day) {
+    if (StartDate < day.today) {
+        ResetDay(Day, day.today);
     }
     for (const auto flag : DrawFlags) {
         this->*flag = 1;

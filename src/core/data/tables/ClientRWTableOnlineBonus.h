@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/sql/Row.h"
+#include "core/data/tables/ClaimDay.h"
 
 namespace VeskGame {
 
@@ -30,7 +31,7 @@ struct ClientRWTableOnlineBonus {
     void DrawProgress(int day, int drawProgress);
     bool IsDrawDone(int progress) const;
     /// After a mend, every step of today's time played counts as claimed. The cycle goes on tomorrow.
-    void CountDayAsClaimed(const std::string& today);
+    void CountDayAsClaimed(const ClaimDay& day);
 
     bool operator==(const ClientRWTableOnlineBonus&) const = default;
 

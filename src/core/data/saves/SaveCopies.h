@@ -39,6 +39,8 @@ public:
     /// Removes every copy, once one has served a mending: a save damaged again before the next set is made then
     /// brings nothing back a second time.
     void RemoveAll() const;
+    /// Whether any file of a set is there, whole or not: the player has played before.
+    bool IsAnyThere() const;
 
     /// The table inside each copy that names its set and moment. A save put back from its copy drops it.
     static constexpr const char* MarkTable = "SaveCopyMark";

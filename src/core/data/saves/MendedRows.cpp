@@ -1,4 +1,4 @@
-#include "core/data/MendedRows.h"
+#include "core/data/saves/MendedRows.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "core/common/GlobalVariables.h"
 #include "core/common/TableConsts.h"
 #include "core/data/Schema.h"
-#include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
 
 namespace VeskGame::MendedRows {
@@ -106,24 +105,14 @@ std::vector<int> PurchaseTimes(Sql::Connection& save, const std::string& payPoin
     return times;
 }
 
-/// The latest of today and the days that the save's daily rows name: a clock set back does not make the days that
-/// were played since come again.
-std::string LatestDayKnown(Sql::Connection& save) {
-    std::string latest = DateTimeStr();
-    for (const auto& bonus : save.Table<ClientRWTableDailyBonus>().All()) {
-        latest = std::max(latest, bonus.DrawTime);
-    }
-    for (const auto& played : save.Table<ClientRWTableOnlineBonus>().All()) {
-        latest = std::max(latest, played.StartDate);
-    }
-    return latest;
-}
-
 /// A card is bought at the pay point of its own id, and its purchases stay in the history.
-bool RemakeMonthCards(const DataService& save, Sql::Connection& config) {
-    const auto give = [&save](ClientRWTableMonthCard& card, const ClientROTableMonthCard& kind) {
+bool RemakeMonthCards(const DataService& save, Sql::Connection& config, const LatestDayOfCopies& latestDayOfCopies) {
+    std::optional<std::string> latest;
+    const auto give = [&](ClientRWTableMonthCard& card, const ClientROTableMonthCard& kind) {
         if (card.RechargeCount == 0) {
-            card.TakePurchases(PurchaseTimes(*save.Conn, kind.Id), kind.DurationDays, LatestDayKnown(*save.Conn));
+            // The copies are opened only for a card to make again, since each key costs time.
+            latest = latest.value_or(std::max(LatestDayKnown(*save.Conn), latestDayOfCopies()));
+            card.TakePurchases(PurchaseTimes(*save.Conn, kind.Id), kind.DurationDays, *latest);
         }
     };
     return RemakeEachOf<ClientRWTableMonthCard, ClientROTableMonthCard>(save, config, give);
@@ -140,45 +129,77 @@ bool RemakeRewardTiers(const DataService& save, Sql::Connection& config) {
     return RemakeEachOf<ClientRWTableRechargeBonus, ClientROTableRechargeBonus>(save, config, give);
 }
 
-bool IsDailyMission(Sql::Connection& config, const std::string& missionId) {
-    using Step = ClientROTableDailyMission;
-    const auto first = config.Table<Step>().Where(&Step::Id, missionId).First();
-    return first && first->MissionType != static_cast<int>(TableConsts::MissionTypes::Once);
-}
-
-int DaysOfEachPurchase(Sql::Connection& config, const std::string& cardId) {
-    using Kind = ClientROTableMonthCard;
-    const auto kind = config.Table<Kind>().Where(&Kind::Id, cardId).First();
-    return kind ? kind->DurationDays : 0;
+ClaimDay TodayOf(Sql::Connection& config) {
+    ClaimDay day{.today = DateTimeStr(), .now = PhoneSec()};
+    for (const auto& card : config.Table<ClientROTableMonthCard>().All()) {
+        day.cardDays.emplace(card.Id, card.DurationDays);
+    }
+    for (const auto& step : config.Table<ClientROTableDailyMission>().All()) {
+        if (step.MissionType != static_cast<int>(TableConsts::MissionTypes::Once)) {
+            day.dailyMissions.insert(step.Id);
+        }
+    }
+    return day;
 }
 
 }  // namespace
 
-bool RemakeMissing(const DataService& save, Sql::Connection& config) {
+bool RemakeMissing(const DataService& save, Sql::Connection& config, const LatestDayOfCopies& latestDayOfCopies) {
     bool isAnyRemade = RemakeSingleRows(save);
-    isAnyRemade = RemakeMonthCards(save, config) || isAnyRemade;
+    isAnyRemade = RemakeMonthCards(save, config, latestDayOfCopies) || isAnyRemade;
     return RemakeRewardTiers(save, config) || isAnyRemade;
 }
 
-void CountTodaysClaimsAsMade(Sql::Connection& save, Sql::Connection& config) {
-    const std::string today = DateTimeStr();
-    const int now = PhoneSec();
-    const bool isWritten = save.Transaction([&] {
-        return Rewrite<ClientRWTableDailyBonus>(save, [&](auto& bonus) { bonus.CountDayAsClaimed(today); }) &&
-               Rewrite<ClientRWTableOnlineBonus>(save, [&](auto& bonus) { bonus.CountDayAsClaimed(today); }) &&
-               Rewrite<ClientRWTableAccount>(save, [&](auto& account) { account.CountDayAsClaimed(now); }) &&
-               Rewrite<ClientRWTableMonthCard>(
-                   save, [&](auto& card) { card.CountDayAsClaimed(DaysOfEachPurchase(config, card.Id), today); }) &&
-               Rewrite<ClientRWTableDailyMission>(save, [&](auto& chain) {
-                   if (IsDailyMission(config, chain.Id)) {
-                       chain.CountDayAsClaimed(today);
-                   }
-               });
-    });
-    if (!isWritten) {
-        throw FatalError("Cannot finish mending the save. Is the disk full?");
+bool RebuildMonthCard(Sql::Connection& save, Sql::Connection& config, const std::string& cardId) {
+    using Kind = ClientROTableMonthCard;
+    const auto kind = config.Table<Kind>().Where(&Kind::Id, cardId).First();
+    if (!kind) {
+        return true;
     }
-    Log::Warning("today's claims count as made, since the save was mended");
+    ClientRWTableMonthCard card{.Id = cardId};
+    card.TakePurchases(PurchaseTimes(save, cardId), kind->DurationDays, LatestDayKnown(save));
+    return save.InsertOrReplaceAll(std::vector{card});
+}
+
+std::string LatestDayKnown(Sql::Connection& save) {
+    std::string latest = DateTimeStr();
+    const auto later = [&latest]<class Record>(Sql::Connection& conn, std::string Record::*day) {
+        if (DataService::IsTableExist(conn, Sql::TableName<Record>())) {
+            for (const Record& row : conn.Table<Record>().All()) {
+                latest = std::max(latest, row.*day);
+            }
+        }
+    };
+    later(save, &ClientRWTableDailyBonus::DrawTime);
+    later(save, &ClientRWTableOnlineBonus::StartDate);
+    later(save, &ClientRWTableDBInfo::LatestDay);
+    return latest;
+}
+
+bool NoteLatestDay(Sql::Connection& save, const std::string& day) {
+    auto info = save.Table<ClientRWTableDBInfo>().First();
+    if (!info || info->LatestDay >= day) {
+        return true;
+    }
+    info->LatestDay = day;
+    return save.Update(*info);
+}
+
+bool CountTodaysClaimsAsMade(Sql::Connection& save, Sql::Connection& config) {
+    const ClaimDay day = TodayOf(config);
+    const bool isWritten = save.Transaction([&] {
+        bool isAllWritten = true;
+        Schema::SaveTables::ForEach([&]<class Record>(Record) {
+            if constexpr (requires(Record row) { row.CountDayAsClaimed(day); }) {
+                isAllWritten = isAllWritten && Rewrite<Record>(save, [&](Record& row) { row.CountDayAsClaimed(day); });
+            }
+        });
+        return isAllWritten;
+    });
+    if (isWritten) {
+        Log::Warning("today's claims count as made, since the save was mended");
+    }
+    return isWritten;
 }
 
 }  // namespace VeskGame::MendedRows

@@ -1,4 +1,4 @@
-#include "core/data/SaveCopies.h"
+#include "core/data/saves/SaveCopies.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,9 +52,7 @@ std::optional<int> NumberOf(const Path& file, const Path& save, bool isUnfinishe
 }
 
 void RemoveWithJournal(const Path& file) {
-    std::error_code ignored;
-    std::filesystem::remove(file.string() + "-journal", ignored);
-    std::filesystem::remove(file, ignored);
+    static_cast<void>(DataService::RemoveWithJournal(file));
 }
 
 /// The files beside that save which belong to a set: its copies, finished or not, and the single copy of a version
@@ -97,7 +95,7 @@ bool SaveCopies::Keep(const std::vector<Sql::Connection*>& connections) const {
     for (Path& copy : written) {
         const Path finished = copy.string().substr(0, copy.string().size() - Unfinished.size());
         std::error_code error;
-        std::filesystem::rename(copy, finished, error);
+        Files::Rename(copy, finished, error);
         copy = finished;
         if (error) {
             Log::Warning("cannot keep the copy {}: {}", finished.string(), error.message());
@@ -139,6 +137,11 @@ void SaveCopies::RemoveAll() const {
     for (const Path& save : saves) {
         std::ranges::for_each(FilesOfCopies(save), RemoveWithJournal);
     }
+    Files::SyncFolder(saves.front().parent_path());
+}
+
+bool SaveCopies::IsAnyThere() const {
+    return std::ranges::any_of(saves, [](const Path& save) { return !FilesOfCopies(save).empty(); });
 }
 
 std::vector<int> SaveCopies::Numbers() const {

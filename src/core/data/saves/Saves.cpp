@@ -1,0 +1,353 @@
+#include "core/data/saves/Saves.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/common/GameTime.h"
+#include "core/data/Schema.h"
+#include "core/data/saves/MendedRows.h"
+#include "core/data/saves/RestoredOrders.h"
+#include "runtime/base/Clock.h"
+#include "runtime/base/FatalError.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
+
+namespace VeskGame {
+namespace {
+
+/// The notices of a mend from the damaged file itself or from a template, from the least that befell a save to the
+/// worst.
+constexpr std::array Notices = {"LANG_Data_Mended", "LANG_Data_SetAside", "LANG_Data_Unreadable", "LANG_Data_Lost"};
+constexpr std::int64_t SecondsBetweenSets = 60;
+/// The mark of saves being put back from a set of copies holds this and the set's moment; from older files, nothing.
+constexpr std::string_view FromCopyMark = "copy ";
+/// General saves below this version also held the level progress.
+constexpr int FirstSplitVersion = 7;
+constexpr int RepairCandidates = 3;
+
+/// Whether anything beside the save bears its name: a copy, a damaged file set aside, a mend begun.
+bool IsAnyFileOf(const Path& save) {
+    const std::string prefix = save.filename().string() + ".";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(save.parent_path(), ignored)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Adds what a save of an earlier version lacks: the columns of its records, and the indexes as the template has them.
+void BringUpToDate(Sql::Connection& save) {
+    const auto addColumns = [&save]<class Record>(Record) {
+        if (DataService::IsTableExist(save, Sql::TableName<Record>())) {
+            save.AddMissingColumns(Record().Columns());
+        }
+    };
+    Schema::SaveTables::ForEach(addColumns);
+    Schema::ProgressTables::ForEach(addColumns);
+
+    using Index = Schema::IndexByLevel<ClientRWTableGate>;
+    struct Definition {
+        std::string sql;
+
+        Sql::Row Columns() { return {"Definition", {{"sql", sql}}}; }
+    };
+    if (!DataService::IsTableExist(save, Sql::TableName<ClientRWTableGate>())) {
+        return;
+    }
+    const auto present =
+        save.Select<Definition>("SELECT sql FROM sqlite_master WHERE type='index' AND name=?", {Index::Name()});
+    if (present.size() != 1 || present.front().sql != Index::Statement()) {
+        Log::Info("the index {} is made again", Index::Name());
+        save.RunOnce(fmt::format("DROP INDEX IF EXISTS [{}]", Index::Name()));
+        save.RunOnce(Index::Statement());
+    }
+}
+
+double SecondsPlayed(Sql::Connection& save) {
+    try {
+        const auto row = DataService::IsTableExist(save, Sql::TableName<ClientRWTableOnlineBonus>())
+                             ? save.Table<ClientRWTableOnlineBonus>().First()
+                             : std::nullopt;
+        return row ? row->HistoryOnlineSec : 0;
+    } catch (const Sql::Error& error) {
+        Log::Warning("the time played cannot be read: {}", error.what());
+        return 0;
+    }
+}
+
+}  // namespace
+
+struct Saves::Moment {
+    /// The file of each save, the general one first.
+    std::array<Path, 2> files;
+    /// The moment of a set of copies; none for older files, which the template takes over as an upgrade does.
+    std::optional<std::int64_t> copyMade;
+};
+
+Saves::Saves(DataService& general, DataService& progress) : general(general), progress(progress) {}
+
+void Saves::Open(Sql::Connection& config) {
+    general.Locate();
+    progress.Locate();
+    copyMade = FinishPuttingBack();
+    OpenEach();
+    const bool isWholeFromItself =
+        std::ranges::all_of(damaged, [](const DataService* save) { return save->Mended().IsWhole(); });
+    if (const auto set = isWholeFromItself ? std::nullopt : Copies().FindWhole()) {
+        PutBackFrom({{set->copies.at(0), set->copies.at(1)}, set->made}, config);
+        copyMade = set->made;
+        isRestored = true;
+    }
+    const bool isAnyFromTemplate =
+        !isRestored && std::ranges::any_of(damaged, [](const DataService* save) { return !save->Mended().IsWhole(); });
+    const bool isAnyRowRemade = CloseRows(config, isRestored || isFinished || isAnyFromTemplate);
+    if (!isRestored) {
+        std::ranges::for_each(damaged, &DataService::PutMendingInPlace);
+    }
+    Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*general.Conn, DateTimeStr()));
+    Notify(isAnyRowRemade);
+    mayKeep = !isAnyFromTemplate && !isAnyRowRemade;
+    // A start that mended nothing is one real moment of both saves.
+    if (damaged.empty() && !isFinished && !isAnyRowRemade) {
+        static_cast<void>(Keep());
+    }
+}
+
+void Saves::OpenEach() {
+    // A missing save is judged by what the other one shows, so the saves that are there open first.
+    std::vector<DataService*> missing;
+    for (DataService* save : {&general, &progress}) {
+        if (!Files::Exists(save->DBPath())) {
+            missing.push_back(save);
+        } else if (save->OpenSave()) {
+            BringUpToDate(*save->Conn);
+        } else {
+            damaged.push_back(save);
+        }
+    }
+    for (DataService* save : missing) {
+        const bool isLost = IsLost(*save);
+        isLostAny = isLostAny || isLost;
+        if (!save->OpenSave(isLost)) {
+            damaged.push_back(save);
+        }
+    }
+}
+
+bool Saves::IsLost(const DataService& save) const {
+    // A save of this name that was played leaves its copies; one that a new version names is begun from the older.
+    if (IsAnyFileOf(save.DBPath())) {
+        return true;
+    }
+    if (DataService::QueryDBFileOldThen(save.DBPath().parent_path(), save.DBName, false)) {
+        return false;
+    }
+    // A first start that was ended early made a save with nothing of the player's in it, and no copy yet.
+    if (Copies().IsAnyThere()) {
+        return true;
+    }
+    const DataService& other = &save == &general ? progress : general;
+    if (!other.SetAsidePath().empty()) {
+        return true;
+    }
+    const auto info = other.Conn ? other.Conn->Table<ClientRWTableDBInfo>().First() : std::nullopt;
+    return info && !info->LatestDay.empty();
+}
+
+void Saves::PutBackFrom(const Moment& moment, Sql::Connection& config) {
+    const std::array saves = {&general, &progress};
+    const Path before = !general.SetAsidePath().empty()   ? general.SetAsidePath()
+                        : Files::Exists(general.DBPath()) ? general.DBPath()
+                                                          : Path();
+    try {
+        for (size_t index = 0; index < saves.size(); ++index) {
+            const auto prepare = [&, index](Sql::Connection& mending) {
+                mending.RunOnce(fmt::format("DROP TABLE IF EXISTS [{}]", SaveCopies::MarkTable));
+                BringUpToDate(mending);
+                if (index == 0) {
+                    PrepareGeneral(mending, before, config);
+                }
+            };
+            if (moment.copyMade) {
+                saves[index]->MendFrom(moment.files[index], prepare);
+            } else {
+                saves[index]->MendFromOlder(moment.files[index]);
+                prepare(*saves[index]->Conn);
+            }
+        }
+    } catch (const Sql::Error& error) {
+        std::ranges::for_each(saves, &DataService::PutBack);
+        throw FatalError(fmt::format("Cannot mend the saves: {}.", error.what()));
+    } catch (const FatalError&) {
+        std::ranges::for_each(saves, &DataService::PutBack);
+        throw;
+    }
+    // Both mended saves are whole, the day's claims and the orders owed within them, before either takes its place.
+    const std::string mark = moment.copyMade ? fmt::format("{}{}", FromCopyMark, *moment.copyMade) : "";
+    if (!Files::Write(MarkPath(), mark)) {
+        std::ranges::for_each(saves, &DataService::PutBack);
+        throw FatalError(fmt::format("Cannot write {}. Is the disk full?", MarkPath().string()));
+    }
+    std::ranges::for_each(saves, &DataService::PutMendingInPlace);
+    Files::Remove(MarkPath());
+    Files::SyncFolder(MarkPath().parent_path());
+    if (moment.copyMade) {
+        Copies().RemoveAll();
+        Log::Warning("the saves came back from their copies");
+    }
+}
+
+void Saves::PrepareGeneral(Sql::Connection& mending, const Path& before, Sql::Connection& config) const {
+    const auto old = before.empty() ? nullptr : DataService::ConnDamagedDB(before);
+    RestoredOrders::Queue(old.get(), mending);
+    std::string latest = std::max(MendedRows::LatestDayKnown(mending), LatestDayOfCopies());
+    try {
+        latest = old ? std::max(latest, MendedRows::LatestDayKnown(*old)) : latest;
+    } catch (const Sql::Error& error) {
+        Log::Warning("the days of {} cannot be read: {}", before.string(), error.what());
+    }
+    if (!MendedRows::NoteLatestDay(mending, latest) || !MendedRows::CountTodaysClaimsAsMade(mending, config)) {
+        throw FatalError("Cannot finish mending the save. Is the disk full?");
+    }
+}
+
+std::optional<std::int64_t> Saves::FinishPuttingBack() {
+    const auto mark = Files::Read(MarkPath());
+    if (!mark) {
+        return std::nullopt;
+    }
+    // The mended saves were whole before the mark was written, so what a killed game left undone is only their move.
+    Log::Warning("the saves were being put back when the game ended");
+    for (DataService* save : {&general, &progress}) {
+        if (Files::Exists(save->MendingPath())) {
+            save->PutMendingInPlace();
+        }
+    }
+    Files::Remove(MarkPath());
+    Files::SyncFolder(MarkPath().parent_path());
+    isFinished = true;
+    if (!mark->starts_with(FromCopyMark)) {
+        return std::nullopt;
+    }
+    Copies().RemoveAll();
+    return ParseInt64(mark->substr(FromCopyMark.size())).value_or(Clock::UnixSeconds());
+}
+
+bool Saves::CloseRows(Sql::Connection& config, bool isAnyFromElsewhere) {
+    const auto latestOfCopies = [this] { return LatestDayOfCopies(); };
+    bool isAnyRowRemade = MendedRows::RemakeMissing(progress, config, latestOfCopies);
+    // The rows made again and the closed claims are kept together, before a mended save takes its place.
+    const bool isClosed = general.Conn->Transaction([&] {
+        isAnyRowRemade = MendedRows::RemakeMissing(general, config, latestOfCopies) || isAnyRowRemade;
+        return !(isAnyRowRemade || isAnyFromElsewhere) || MendedRows::CountTodaysClaimsAsMade(*general.Conn, config);
+    });
+    if (!isClosed) {
+        std::ranges::for_each(damaged, &DataService::PutBack);
+        throw FatalError("Cannot finish mending the save. Is the disk full?");
+    }
+    return isAnyRowRemade;
+}
+
+std::string Saves::LatestDayOfCopies() const {
+    const auto set = Copies().FindWhole();
+    return set ? GetSecLocalTime(static_cast<int>(set->made)) : "";
+}
+
+Path Saves::MarkPath() const {
+    return general.DBPath().string() + ".restoring";
+}
+
+void Saves::Notify(bool isAnyRowRemade) {
+    if (copyMade) {
+        notice = "LANG_Data_FromCopy";
+        return;
+    }
+    std::optional<size_t> worst;
+    for (const DataService* save : damaged) {
+        const TakeOver& mended = save->Mended();
+        const bool isLost = save->SetAsidePath().empty();
+        const size_t which = isLost ? 3 : mended.isFileUnreadable ? 2 : mended.IsWhole() ? 0 : 1;
+        worst = std::max(worst.value_or(0), which);
+    }
+    if (worst) {
+        notice = Notices.at(*worst);
+    } else if (isAnyRowRemade) {
+        notice = "LANG_Data_PartMissing";
+    }
+}
+
+std::optional<std::string> Saves::TakeNotice() {
+    return std::exchange(notice, std::nullopt);
+}
+
+SaveCopies Saves::Copies() const {
+    return SaveCopies({general.DBPath(), progress.DBPath()});
+}
+
+bool Saves::Keep() {
+    Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*general.Conn, DateTimeStr()));
+    if (!Copies().Keep({general.Conn.get(), progress.Conn.get()})) {
+        return false;
+    }
+    lastKept = static_cast<double>(Clock::UnixSeconds());
+    changesAtLastKeep = general.Conn->ChangeCount() + progress.Conn->ChangeCount();
+    return true;
+}
+
+bool Saves::KeepIfDue() {
+    if (!mayKeep || !general.Conn || !progress.Conn || general.Conn->WasEverRefused() ||
+        progress.Conn->WasEverRefused()) {
+        return false;
+    }
+    const double now = static_cast<double>(Clock::UnixSeconds());
+    const bool isChanged = general.Conn->ChangeCount() + progress.Conn->ChangeCount() != changesAtLastKeep;
+    // A clock set back counts from where it was set to, so that no set is kept back for long.
+    const bool isMinuteGone = lastKept < 0 || std::abs(now - lastKept) >= SecondsBetweenSets;
+    return isChanged && isMinuteGone && Keep();
+}
+
+bool Saves::Repair(Sql::Connection& config) {
+    Log::Info("修复普通存档+");
+    std::optional<Moment> best;
+    double bestSeconds = SecondsPlayed(*general.Conn);
+    const Path folder = general.DBPath().parent_path();
+    for (const Path& file : DataService::QueryDBFilesOldThen(folder, general.DBName, RepairCandidates)) {
+        const int version = DataService::QueryVersion(file.filename().string());
+        // Saves of one version were played together; those before the split held the levels themselves.
+        const Path progressFile =
+            version < FirstSplitVersion
+                ? file
+                : folder / fmt::format("{}_v{}.db", DataService::NamePrefixExceptVersion(progress.DBName), version);
+        const auto conn =
+            DataService::IsSetAside(file) ? nullptr : DataService::ConnOldDB(file, Sql::OpenFlags::ReadOnly);
+        if (!conn || !Files::Exists(progressFile) || DataService::IsSetAside(progressFile)) {
+            continue;
+        }
+        if (const double seconds = SecondsPlayed(*conn); seconds > bestSeconds) {
+            best = Moment{{file, progressFile}, std::nullopt};
+            bestSeconds = seconds;
+        }
+    }
+    if (!best) {
+        Log::Info("修复普通存档-");
+        return true;
+    }
+    Log::Info("使用数据库修复 {}", best->files[0].filename().string());
+    try {
+        PutBackFrom(*best, config);
+    } catch (const FatalError& error) {
+        Log::Error("{}", error.what());
+        for (DataService* save : {&general, &progress}) {
+            if (!save->Conn) {
+                save->Reopen();
+            }
+        }
+        return false;
+    }
+    Log::Info("修复普通存档-");
+    return true;
+}
+
+}  // namespace VeskGame
