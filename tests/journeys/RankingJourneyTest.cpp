@@ -1,3 +1,5 @@
+#include <span>
+
 #include "online/OnlineGame.h"
 #include "runtime/ui/Label.h"
 #include "standins/server/GameServer.h"
@@ -14,9 +16,11 @@ public:
 
     void OpenRanking() {
         BootToMenu();
+        logAtMenu = log.size();
         Await([this] { return IsShown("Promotion"); });
         Tap("Window_Login/Ranking");
         AwaitReplies();
+        EXPECT_THAT(WarningsSinceTheMenu(), testing::IsEmpty());
     }
 
     void Join(const std::string& name) {
@@ -24,9 +28,24 @@ public:
         Type(name);
         Tap("Submit");
         AwaitReplies();
+        EXPECT_THAT(WarningsSinceTheMenu(), testing::IsEmpty());
+    }
+
+    /// Replies that client and server agree on log no warning, which the check of errors alone would miss.
+    std::vector<std::string> WarningsSinceTheMenu() const {
+        std::vector<std::string> warnings;
+        for (const LogEntry& entry : std::span(log).subspan(logAtMenu)) {
+            if (entry.type == LogType::Warning) {
+                warnings.push_back(entry.message);
+            }
+        }
+        return warnings;
     }
 
     std::string NameAt(const std::string& line) { return Find(line + "/Name").GetComponent<Label>()->Text(); }
+
+private:
+    size_t logAtMenu = 0;
 };
 
 TEST(RankingJourney, TwoPlayersJoinTheStandInServerAndSeeEachOther) {

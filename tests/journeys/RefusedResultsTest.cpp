@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <ostream>
 
 #include "core/data/chapters/ChapterFolder.h"
@@ -20,6 +21,24 @@ constexpr auto Chapter = TableConsts::DefaultChapterIdNormal;
 
 const LevelSketch Tower{.fixed = {{ShapeIds::Stone, {0, -4.5f}, {3, 0.5f}}},
                         .tray = {{ShapeIds::Box, {0, -3}}, {ShapeIds::Box, {0, -1}}}};
+
+/// Gives a folder another name while it lives, as a player may while the game runs.
+class RenamedFolder {
+public:
+    explicit RenamedFolder(Path folder) : folder(std::move(folder)), renamed(this->folder.string() + "-renamed") {
+        std::filesystem::rename(this->folder, renamed);
+    }
+    RenamedFolder(const RenamedFolder&) = delete;
+    RenamedFolder& operator=(const RenamedFolder&) = delete;
+    ~RenamedFolder() {
+        std::error_code ignored;
+        std::filesystem::rename(renamed, folder, ignored);
+    }
+
+private:
+    Path folder;
+    Path renamed;
+};
 
 /// A result whose write is refused is not shown as done: the player is told, and the save is as it was.
 class RefusedResults : public Economy, public EditorDriver {
@@ -120,6 +139,38 @@ TEST_F(RefusedResults, APassThatTheFullDiskRefusedIsToldOnceAlsoBackAtTheMenu) {
         Quit();
     }
     ExpectError("");
+}
+
+TEST_F(RefusedResults, WritesIntoADataFolderRenamedDuringPlayAreToldOnceAndTheMovedSaveStaysWhole) {
+    StartWith(0);
+    EnterLevel(2);
+    {
+        const RenamedFolder renamed(dataFolder.path);
+        // The count of a restart is lost without a word in the level, and told at the menu.
+        Tap("Restart");
+        AwaitRestart();
+        Tap("Window_Battle/Back");
+        RunUntil([this] { return IsNotSavedShown(); });
+        Tap("Dialog_Confirm/Ok");
+        EnterLevel(2);
+        ASSERT_EQ(PlaySolution(), AttemptState::Passed);
+        RunUntil([this] { return IsNotSavedShown(); });
+        Tap("Dialog_Confirm/Ok");
+        AwaitRestart();
+        Tap("Window_Battle/Back");
+        RunUntil([] { return IsPanelOpening(PanelId::Window_Login); });
+        RunFor(2s);
+        EXPECT_FALSE(IsShown("Dialog_Confirm")) << "the menu tells it once";
+        Quit();
+        EXPECT_FALSE(Files::Exists(dataFolder.path)) << "nothing made a new folder in its place";
+    }
+    ExpectError("cannot write");
+
+    ComeBackAfter(1s);
+    EXPECT_FALSE(IsShown("Dialog_Confirm"));
+    EXPECT_EQ(Saved().Star, 0);
+    EXPECT_EQ(Account().WinCount, 0);
+    EXPECT_EQ(Account().FailCount, 0);
 }
 
 class RefusedExperience : public RefusedResults, public testing::WithParamInterface<const char*> {};

@@ -4,6 +4,7 @@
 #include "core/common/Hierarchy.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
+#include "core/data/tables/ClientRWTableRebate.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
@@ -491,6 +492,41 @@ TEST_F(Rewards, SavingsGrowFromThePurchaseOnAcrossRestartsUpToTheirLimit) {
     RunFor(2s);
     TapAndConfirm("Dialog_Rebate/Claim");
     EXPECT_EQ(Gained(), Purse{.coins = 30});
+}
+
+TEST_F(Rewards, SavingsThatCannotBeBoughtAreRefusedWithoutANotice) {
+    struct Refusal {
+        const char* name;
+        /// Runs while the dialog is open, as another copy of the game could.
+        std::function<void()> spoil;
+        const char* error;
+    };
+    const std::vector<Refusal> refusals = {
+        {"too few coins",
+         [] {
+             MustWrite(GetProxy<AccountProxy>()->ChangeAccount(
+                 [](ClientRWTableAccount& account) { account.Coin = Settings().RebateCostCoin - 1; }));
+         },
+         nullptr},
+        {"no row of the plan", [] { MustWrite(SaveDB().DeleteAll<ClientRWTableRebate>()); },
+         "未找到理财计划存档信息错误！"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        StartWith(400);
+        Tap("Rebate");
+        refusal.spoil();
+        Gained();
+        Tap("Dialog_Rebate/Buy");
+        RunFor(1s);
+        EXPECT_FALSE(IsShown("Dialog_Confirm"));
+        EXPECT_EQ(Gained(), Purse{});
+        EXPECT_TRUE(IsShown("Dialog_Rebate/Buy"));
+        if (refusal.error) {
+            ExpectError(refusal.error);
+        }
+        Quit();
+    }
 }
 
 TEST_F(Rewards, TheCampaignWaitsForTheServersTimeAndLeadsToTheStall) {

@@ -9,9 +9,8 @@ namespace VeskGame::PasswordFilter {
 void Remember(const std::string& password);
 /// The text without the value of any "password" member, and without the remembered password.
 std::string Apply(const std::string& text);
-/// The text as the log keeps it: as `Apply` gives it, with the bytes that are not UTF-8 and the characters that a
-/// terminal or a reader would obey (controls, line separators, controls of direction) written as escapes, since a
-/// server may send anything, and cut to its first few kilobytes.
+/// The text as the log should take it: as `Apply` gives it, and cut to what the log, with its escapes, holds in its
+/// first few kilobytes, since a server may send anything.
 std::string ForLog(const std::string& text);
 
 }  // namespace VeskGame::PasswordFilter

@@ -4,6 +4,7 @@
 
 #include "runtime/base/AppLocal.h"
 #include "runtime/base/EnumNames.h"
+#include "runtime/base/LogEscapes.h"
 
 namespace VeskGame::Log {
 namespace {
@@ -15,12 +16,16 @@ bool printing = true;
 }  // namespace
 
 void Write(const LogEntry& entry) {
+    // Every line passes here, and any may hold a path, a name or a reply: escaped here, none can reach the terminal,
+    // the screen or the file unescaped.
+    const LogEntry escaped{entry.type, EscapeForLog(entry.message), EscapeForLog(entry.trace)};
     if (printing) {
-        const char* beforeTrace = entry.trace.empty() ? "" : "\n    ";
-        const auto line = fmt::format("[{}] {}{}{}\n", NameOf(entry.type), entry.message, beforeTrace, entry.trace);
+        const char* beforeTrace = escaped.trace.empty() ? "" : "\n    ";
+        const auto line =
+            fmt::format("[{}] {}{}{}\n", NameOf(escaped.type), escaped.message, beforeTrace, escaped.trace);
         std::fputs(line.c_str(), stderr);
     }
-    AppLocal<Listeners>()(entry);
+    AppLocal<Listeners>()(escaped);
 }
 
 void Exception(const std::exception& exception, std::string trace) {

@@ -22,6 +22,7 @@ struct LogEntry {
 /// The log of the running application. Main thread only.
 namespace Log {
 
+/// Prints the entry and passes it on with its texts as `EscapeForLog` gives them, so that callers need not escape.
 void Write(const LogEntry& entry);
 void Exception(const std::exception& exception, std::string trace);
 

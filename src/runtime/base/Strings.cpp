@@ -31,6 +31,14 @@ size_t BytesOf(std::string_view text, size_t characters) {
     return at;
 }
 
+/// The bytes of the first line of a word longer than a line: up to the last separator of folders in the line, so that
+/// a path breaks between the names of its folders, or the whole line where it has none.
+size_t FirstLineOf(std::string_view word, size_t columns) {
+    const size_t bytes = BytesOf(word, columns);
+    const size_t separator = word.substr(0, bytes).find_last_of("/\\");
+    return separator == std::string_view::npos || separator == 0 ? bytes : separator + 1;
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
@@ -87,7 +95,7 @@ std::string Wrap(std::string_view text, size_t columns) {
                 ++lineLength;
             }
             while (Characters(word) > columns) {
-                const size_t bytes = BytesOf(word, columns);
+                const size_t bytes = FirstLineOf(word, columns);
                 wrapped += word.substr(0, bytes);
                 breakLine();
                 word.remove_prefix(bytes);

@@ -17,7 +17,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string WithoutBlanks(std::string text);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 /// The text with a line break wherever a line would pass that many characters: between words where it can, within a
-/// word that is longer than a line. Its own line breaks stay; a run of spaces becomes one.
+/// word that is longer than a line, after a separator of folders where the line holds one. Its own line breaks stay;
+/// a run of spaces becomes one.
 std::string Wrap(std::string_view text, size_t columns);
 
 /// The number that the whole text spells, surrounding spaces aside. Infinities and NaN are not numbers.

@@ -7,6 +7,7 @@
 
 #include "runtime/base/FatalError.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/LogEscapes.h"
 #include "runtime/graphics/Image.h"
 #include "runtime/graphics/Overlay.h"
 #include "runtime/physics/Physics.h"
@@ -83,7 +84,8 @@ int Application::RunInWindow() {
 }
 
 void Application::ShowError(const FatalError& error) const {
-    fmt::print(stderr, "{}: {}\n", info.title, error.what());
+    // The terminal is told as the log would tell it, since the message may name a path.
+    fmt::print(stderr, "{}: {}\n", info.title, EscapeForLog(error.what()));
     // Somebody who started the game from a desktop has no terminal to read that in, whether the window came up or
     // not. A copy started by mistake says why it did not come up in any case, since nothing else of it would be seen.
     if ((!std::getenv("TERM") && std::getenv("XDG_CURRENT_DESKTOP")) || IsDataFolderBusy()) {

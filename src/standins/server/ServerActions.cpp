@@ -62,9 +62,10 @@ json EntryOf(const Player& player, size_t rank, bool isMine) {
     json entry = json::parse(player.Profile);
     entry["num"] = rank;
     entry["isMine"] = isMine ? 1 : 0;
+    // Every entry carries every member of the protocol, so the numbers of other players are zero, not left out.
     if (!isMine) {
         for (const char* key : PrivateNumbers) {
-            entry.erase(key);
+            entry[key] = 0;
         }
     }
     return entry;

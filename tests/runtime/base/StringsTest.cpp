@@ -55,6 +55,13 @@ TEST(Strings, WrapsAtWordsAndWithinAWordLongerThanALine) {
         EXPECT_LE(line.size(), 60u) << line;
     }
     EXPECT_EQ(ReplaceAll(ReplaceAll(wrapped, "\n", ""), " ", ""), ReplaceAll(message, " ", ""));
+
+    // A path breaks between the names of its folders, and within a name only where that is longer than a line.
+    EXPECT_EQ(Wrap("Cannot write /home/player/.local/share/VeskGame/TovalinUp/ClientRWDB_v2.db: File too large.", 30),
+              "Cannot write\n/home/player/.local/share/\nVeskGame/TovalinUp/\nClientRWDB_v2.db: File too\nlarge.");
+    EXPECT_EQ(Wrap(R"(C:\Users\Ana\AppData\Roaming)", 14), "C:\\Users\\Ana\\\nAppData\\\nRoaming");
+    EXPECT_EQ(Wrap("/a/bcdefghijk", 4), "/a/\nbcde\nfghi\njk");
+    EXPECT_EQ(Wrap("/abcdefg", 4), "/abc\ndefg");
 }
 
 TEST(Strings, EnumeratorsKnowTheirNames) {

@@ -46,7 +46,7 @@ protected:
         std::vector<std::string> lines;
         for (const json& user : reply["msg"]["users"]) {
             lines.push_back(user["num"].dump() + " " + user["nickName"].get<std::string>() +
-                            (user["isMine"] == 1 ? " mine" : "") + (user.contains("coin") ? " with coins" : ""));
+                            (user["isMine"] == 1 ? " mine" : "") + (user.at("coin") != 0 ? " with coins" : ""));
         }
         return lines;
     }

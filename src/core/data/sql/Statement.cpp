@@ -15,6 +15,8 @@ Error::Cause CauseOf(int code) {
         case SQLITE_IOERR:
         case SQLITE_NOMEM:
         case SQLITE_PERM:
+        // Also the answer to a write into a file that was moved or removed, with its folder or alone, while it was
+        // open.
         case SQLITE_READONLY:
             return Error::Cause::System;
         default:

@@ -42,7 +42,9 @@ void RebateProxy::BuyRebate() {
     const auto buy = [&] {
         return account.CostItem(TableConsts::Item_Id_Coin, price, AccountProxy::Reason::ToUseCost) && SaveArchive(plan);
     };
-    if (PaidOrTold(WriteWhileAllowed(isOnOffer, buy), TableConsts::Item_Id_Coin, price)) {
+    // A plan that cannot be paid, or whose row is missing, is refused without a word; one that could not be written
+    // is told as every such write is.
+    if (DoneOrTold(WriteWhileAllowed(isOnOffer, buy))) {
         ShowPurchaseNotice(true);
     }
 }
