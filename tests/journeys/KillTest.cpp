@@ -10,6 +10,7 @@
 #include "core/data/DatabaseNames.h"
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/daily/DailyBonusProxy.h"
 #include "standins/store/StoreLedger.h"
 #include "support/DamagedPage.h"
 #include "support/Economy.h"
@@ -24,10 +25,19 @@ using Step = std::function<void()>;
 constexpr std::string_view DangerMark = "danger";
 constexpr int Never = std::numeric_limits<int>::max();
 
+/// Which changes to the files of the data folder a kill is timed by.
+enum class Changes {
+    /// Every write, made, changed, removed or renamed.
+    All,
+    /// Only those that remove or rename a file, the journals of the databases apart: the steps between the files of a
+    /// mend, of a restore and of a set of copies.
+    RemovalsAndRenames,
+};
+
 /// Counts the changes to a folder's files, the log apart, from the moment that the danger mark appears in it.
 class WriteCounter {
 public:
-    explicit WriteCounter(const Path& folder) {
+    explicit WriteCounter(const Path& folder, Changes counted) : counted(counted) {
         if (inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO) < 0) {
             throw std::runtime_error("cannot watch the data folder");
         }
@@ -44,7 +54,8 @@ public:
         for (ssize_t offset = 0; offset < size;) {
             const auto& event = reinterpret_cast<const inotify_event&>(buffer[offset]);
             const std::string_view name = event.len > 0 ? event.name : "";
-            count += isCounting && name != "outLog.txt";
+            const bool isMoveOrRemoval = (event.mask & (IN_DELETE | IN_MOVED_TO)) != 0 && !name.ends_with("-journal");
+            count += isCounting && name != "outLog.txt" && (counted == Changes::All || isMoveOrRemoval);
             isCounting |= name == DangerMark;
             offset += sizeof event + event.len;
         }
@@ -53,6 +64,7 @@ public:
 
 private:
     const int watch = inotify_init1(IN_CLOEXEC);
+    const Changes counted;
     bool isCounting = false;
     int count = 0;
 };
@@ -84,6 +96,21 @@ protected:
         }
     }
 
+    /// As `KillRepeatedly`, but killed once at each removal and rename that `play` makes, in turn.
+    void KillAtEachStep(const Step& prepare, const Step& play, const Step& check) {
+        Run(prepare, 0s);
+        const TemporaryFolder prepared;
+        Replace(prepared.path, dataFolder.path);
+        const int steps = Run(play, 24h, Never, Changes::RemovalsAndRenames);
+        ASSERT_GT(steps, 0);
+        for (int fatalStep = 1; fatalStep <= steps && !HasFailure(); ++fatalStep) {
+            SCOPED_TRACE(fmt::format("killed at step {} of {}", fatalStep, steps));
+            Replace(dataFolder.path, prepared.path);
+            Run(play, 24h, fatalStep, Changes::RemovalsAndRenames);
+            Run(check, 25h);
+        }
+    }
+
     void RemoveCopies() {
         for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
             if (file.filename().string().find(".copy-") != std::string::npos) {
@@ -108,8 +135,8 @@ private:
     }
 
     /// Runs the step in a child process, that long after the first start. Gives the number of writes seen.
-    int Run(const Step& step, std::chrono::seconds later, int fatalWrite = Never) {
-        WriteCounter writes(dataFolder.path);
+    int Run(const Step& step, std::chrono::seconds later, int fatalWrite = Never, Changes counted = Changes::All) {
+        WriteCounter writes(dataFolder.path, counted);
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child < 0) {
@@ -208,6 +235,27 @@ TEST_F(Killed, InPuttingBothSavesBackFromTheirCopiesOneMomentArrives) {
     };
     isSaveDamaged = true;
     KillRepeatedly(damage, start, start);
+}
+
+TEST_F(Killed, AtAnyStepOfPuttingTheSavesBackOneMomentArrivesWithTheDaysClaimsMade) {
+    const auto damage = [this] {
+        StartWith(42);
+        PassLevels({3, 3});
+        Restart();
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 7; }));
+        PassLevels({3, 3, 3, 3});
+        Quit();
+        const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+    };
+    const auto start = [this] {
+        EnterDanger();
+        BootToCalendar();
+        EXPECT_EQ(std::pair(Account().Coin, Battle().GetWinStar()), std::pair(42, 6));
+        EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+    };
+    isSaveDamaged = true;
+    KillAtEachStep(damage, start, start);
 }
 
 TEST_F(Killed, InMakingTheCopyOfASaveTheOneBeforeStaysWhole) {

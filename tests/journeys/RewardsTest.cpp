@@ -295,6 +295,36 @@ TEST_F(Rewards, ABoughtMonthCardOutlivesItsLostRowAndDrawsNoDayTwice) {
     EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 28);
 }
 
+TEST_F(Rewards, AMonthCardMadeAgainAfterTheClockWasSetBackCountsTheDaysThatTheSaveHasSeen) {
+    constexpr auto month = TableConsts::MonthCardTypes::Month;
+    StartWith(0);
+    BuyMonthCard();
+    TapAndConfirm("Dialog_MonthCard/Claim");
+    for (int day = 1; day <= 19; ++day) {
+        ComeBackAfter(24h);
+    }
+    Quit();
+    // Every row that names a day of the calendar is gone, and so are the copies; the clock is set back to the day
+    // of the purchase.
+    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+        if (file.filename().string().find(".copy-") != std::string::npos) {
+            std::filesystem::remove(file);
+        }
+    }
+    {
+        Sql::Connection shell(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), Sql::OpenFlags::ReadWrite);
+        shell.Key(GlobalVariables::KeyDB);
+        for (const char* table : {"ClientRWTableMonthCard", "ClientRWTableDailyBonus", "ClientRWTableOnlineBonus"}) {
+            MustWrite(shell.Execute(fmt::format("DELETE FROM {}", table)));
+        }
+    }
+    now -= 19 * 24h;
+    Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+    // Drawn on the 20 days from the purchase to the latest that the save has seen.
+    EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 10);
+    EXPECT_FALSE(GetProxy<MonthCardProxy>()->IsDrawEnable(month));
+}
+
 TEST_F(Rewards, AMendedSaveOpensNoClaimOfTheDayAgain) {
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
     StartWith(0);

@@ -5,6 +5,7 @@
 #include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
+#include "core/data/saves/SaveCopies.h"
 #include "core/data/tables/ClientRWTableAccount.h"
 #include "core/data/tables/ClientRWTableGate.h"
 #include "core/data/tables/ClientRWTableRebate.h"
@@ -260,6 +261,117 @@ TEST_F(OneMoment, WithoutTheCopiesADamagedPageGivesNothingBack) {
         EXPECT_LE(held.coins, after.coins) << held;
         EXPECT_LE(held.stars, after.stars) << held;
     });
+}
+
+TEST_F(OneMoment, ASaveDeletedWholeBringsBothBackFromTheSetAndIsTold) {
+    PlayADayAfterTheCopy();
+    const TemporaryFolder kept;
+    std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
+    for (const std::string_view name : {DatabaseNames::Save, DatabaseNames::Progress}) {
+        SCOPED_TRACE(name);
+        Damage(kept, dataFolder.path / (std::string(name) + ".db"), "");
+        std::filesystem::remove(dataFolder.path / (std::string(name) + ".db"));
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+        EXPECT_EQ(Held(), before);
+        EXPECT_FALSE(IsClaimOpen());
+        RunFor(1s);
+        ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
+        EXPECT_THAT(ConfirmText(), testing::HasSubstr(ToolLang::GetMsg("LANG_Data_PurchasesKept")));
+        Quit();
+    }
+}
+
+TEST_F(OneMoment, RepairAfterAPurchaseGivesBackOneMomentWholeOrNothing) {
+    BootToMenu([] { SetCoins(1000); });
+    Quit();
+    // A save of an earlier version, which holds its levels itself and played for longer.
+    const Path older = dataFolder.path / "ClientRWDB_v1.db";
+    std::filesystem::copy(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), older);
+    {
+        Sql::Connection shell(older, Sql::OpenFlags::ReadWrite);
+        shell.Key(GlobalVariables::KeyDB);
+        MustWrite(shell.Execute("UPDATE ClientRWTableOnlineBonus SET HistoryOnlineSec = 90000"));
+    }
+    BootToMenu();
+    Tap("Skins");
+    Tap(fmt::format("202_{}/Buy", Skin));
+    ASSERT_EQ(Held().coins, 700);
+    Quit();
+    // The save is mended from itself, and keeps the skin that the coins paid for.
+    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+        if (file.filename().string().find(".copy-") != std::string::npos) {
+            std::filesystem::remove(file);
+        }
+    }
+    const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+    ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+    BootToMenu();
+    Tap("Dialog_Confirm/Ok");
+    Tap("Window_Login/Settings");
+    Tap("Dialog_Config/Repair");
+    Tap("Dialog_Confirm/Ok");
+    RunFrames(3);
+    EXPECT_EQ(ConfirmText(), ToolLang::GetMsg(ToolLang::LANG_Data_Repair_Done));
+    const Holding held = Held();
+    EXPECT_EQ(std::pair(held.coins, held.hasSkin), std::pair(1000, false)) << held;
+}
+
+TEST_F(Saves, NoStartThatMadeARowAgainReplacesAWholeSet) {
+    BootToMenu();
+    const auto made = [this] {
+        return SaveCopies({dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
+                           dataFolder.path / (std::string(DatabaseNames::Progress) + ".db")})
+            .FindWhole()
+            .value()
+            .made;
+    };
+    EditBetweenStarts({"DELETE FROM ClientRWTableRebate"});
+    ASSERT_TRUE(IsNoticeShown());
+    Tap("Dialog_Confirm/Ok");
+    const std::int64_t kept = made();
+    for (int rest = 0; rest < 2; ++rest) {
+        OpenDialog(PanelId::Dialog_Config);
+        Tap("Dialog_Config/Sound");
+        AdvanceClock(2min);
+        Tap("Dialog_Config/Close");
+        RunFrames(2);
+    }
+    Quit();
+    EXPECT_EQ(made(), kept);
+}
+
+TEST_F(Saves, ASetIsKeptWhereTheGameRestsAMinuteAfterTheLastAndAtQuit) {
+    BootToMenu();
+    const auto made = [this] {
+        return SaveCopies({dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
+                           dataFolder.path / (std::string(DatabaseNames::Progress) + ".db")})
+            .FindWhole()
+            .value()
+            .made;
+    };
+    const auto changeAndClose = [this](std::chrono::seconds later) {
+        OpenDialog(PanelId::Dialog_Config);
+        Tap("Dialog_Config/Sound");
+        AdvanceClock(later);
+        Tap("Dialog_Config/Close");
+        RunFrames(2);
+    };
+    const std::int64_t atStart = made();
+    changeAndClose(30s);
+    EXPECT_EQ(made(), atStart);
+    changeAndClose(31s);
+    const std::int64_t atRest = made();
+    EXPECT_GT(atRest, atStart);
+    // Nothing changed since: no set is made.
+    OpenDialog(PanelId::Dialog_Config);
+    AdvanceClock(2min);
+    Tap("Dialog_Config/Close");
+    RunFrames(2);
+    EXPECT_EQ(made(), atRest);
+    changeAndClose(5s);
+    AdvanceClock(1min);
+    Quit();
+    EXPECT_GT(made(), atRest);
 }
 
 TEST_F(Saves, TimePlayedIsStillCountedAfterWeeksOfPlay) {

@@ -1,13 +1,17 @@
+#include "core/data/DBManager.h"
+#include "core/data/DatabaseNames.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/chapters/DLCProxy.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/paid/MonthCardProxy.h"
+#include "economy/shop/ShopProxy.h"
 #include "runtime/services/Services.h"
 #include "runtime/services/StoreService.h"
 #include "runtime/ui/Label.h"
 #include "standins/store/StandInStore.h"
 #include "standins/store/StoreLedger.h"
+#include "support/DamagedPage.h"
 #include "support/Economy.h"
 #include "support/Progress.h"
 #include "support/RefusedWrites.h"
@@ -158,6 +162,46 @@ TEST_F(Shopping, AnOrderThatCouldNotBeRecordedArrivesAtTheNextStartAndNeverAgain
     EXPECT_EQ(Gained(), Purse{});
     EXPECT_EQ(MonthCardDays(), 30);
     EXPECT_TRUE(StoreLedger::Load().orders.at(0).isFinished);
+}
+
+TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesARestoreToAMomentBeforeIt) {
+    StartWith(0);
+    // This start keeps the set of copies: no coins, and no card.
+    ComeBackAfter(1s);
+    Tap("MonthCard");
+    BuyInStore("Inactive/Buy");
+    ASSERT_EQ(Gained(), Purse{.coins = 500});
+    const std::string orderId = StoreLedger::Load().orders.at(0).id;
+    Quit();
+    const TemporaryFolder kept;
+    std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
+    const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+
+    // A damaged page leaves the history to read; a save deleted whole leaves only the store's list of orders.
+    for (const bool isDeleted : {false, true}) {
+        SCOPED_TRACE(isDeleted);
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::copy(kept.path, dataFolder.path, std::filesystem::copy_options::recursive);
+        if (isDeleted) {
+            std::filesystem::remove(save);
+        } else {
+            ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+        }
+        for (int start = 0; start < 2; ++start) {
+            BootToMenu();
+            RunFor(2s);
+            EXPECT_EQ(Account().Coin, 500);
+            EXPECT_EQ(MonthCardDays(), 30);
+            using Purchase = ClientRWTableHistoryRecharge;
+            EXPECT_EQ(SaveDB().Table<Purchase>().Where(&Purchase::OrderId, orderId).Count(), 1);
+            EXPECT_EQ(Account().Recharge, GetProxy<ShopProxy>()->GetItemByPayPoint("1010")->Price);
+            if (start == 0) {
+                ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
+                EXPECT_THAT(ConfirmText(), testing::HasSubstr(ToolLang::GetMsg("LANG_Data_PurchasesKept")));
+            }
+            Quit();
+        }
+    }
 }
 
 TEST_F(Shopping, ASubscriptionShowsItsNoticePaysDailyAndRunsOut) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "BuildSettings.h"
+#include "core/common/GameTime.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/data/Schema.h"
@@ -197,6 +198,35 @@ TEST_F(Databases, LevelProgressComesFromAGeneralSaveOnlyBelowVersionSeven) {
     WriteOlder("ClientGateRWDB_v7.db", {.levels = 2});
     Start();
     EXPECT_EQ(Levels(), 2);
+}
+
+TEST_F(Databases, ASaveOfAnEarlierBuildIsGivenTheColumnsAndTheIndexOfThisOne) {
+    Start();
+    db.reset();
+    {
+        // As an earlier build left them: the index on the bare columns, and the record of the save without its day.
+        Sql::Connection progress = Keyed("ClientGateRWDB_v8.db");
+        progress.RunOnce("DROP INDEX ClientRWTableGate_Level");
+        progress.RunOnce("CREATE INDEX ClientRWTableGate_Level ON ClientRWTableGate (GateType, ChapterId, Num)");
+        Sql::Connection general = Keyed("ClientRWDB_v8.db");
+        general.RunOnce("CREATE TABLE Info (Id INTEGER PRIMARY KEY NOT NULL, IsUpgradeDone INTEGER)");
+        general.RunOnce("INSERT INTO Info SELECT Id, IsUpgradeDone FROM ClientRWTableDBInfo");
+        general.RunOnce("DROP TABLE ClientRWTableDBInfo");
+        general.RunOnce("ALTER TABLE Info RENAME TO ClientRWTableDBInfo");
+    }
+    Start();
+    struct Plan {
+        std::string detail;
+
+        Sql::Row Columns() { return {"Plan", {{"detail", detail}}}; }
+    };
+    const auto plan = db->ClientGateRWDB.Conn->Select<Plan>(
+        fmt::format("EXPLAIN QUERY PLAN SELECT * FROM ClientRWTableGate WHERE {} = 1 AND {} = '19000001' AND {} = 2",
+                    Sql::ColumnExpression(&Gate::GateType), Sql::ColumnExpression(&Gate::ChapterId),
+                    Sql::ColumnExpression(&Gate::Num)));
+    ASSERT_FALSE(plan.empty());
+    EXPECT_THAT(plan.front().detail, HasSubstr("USING INDEX ClientRWTableGate_Level"));
+    EXPECT_EQ(Save().Table<ClientRWTableDBInfo>().First().value().LatestDay, DateTimeStr());
 }
 
 TEST_F(Databases, ATableThatCannotBeTakenOverDoesNotStopTheNext) {

@@ -51,7 +51,8 @@ std::optional<int> NumberOf(const Path& file, const Path& save, bool isUnfinishe
     return number;
 }
 
-void RemoveWithJournal(const Path& file) {
+/// A copy that cannot be removed is passed over as not whole, or removed with the next set.
+void Discard(const Path& file) {
     static_cast<void>(DataService::RemoveWithJournal(file));
 }
 
@@ -76,12 +77,12 @@ bool SaveCopies::Keep(const std::vector<Sql::Connection*>& connections) const {
     const std::string made = std::to_string(Clock::UnixSeconds());
     std::vector<Path> written;
     const auto giveUp = [&written] {
-        std::ranges::for_each(written, RemoveWithJournal);
+        std::ranges::for_each(written, Discard);
         return false;
     };
     for (size_t index = 0; index < saves.size(); ++index) {
         const Path copy = UnfinishedOf(CopyOf(saves[index], number));
-        RemoveWithJournal(copy);
+        Discard(copy);
         written.push_back(copy);
         const bool isCopied = connections.at(index)->CopyTo(copy, [&](Sql::Connection& conn) {
             conn.RunOnce(fmt::format("CREATE TABLE IF NOT EXISTS copy.[{}] (Number INTEGER, Made TEXT)", MarkTable));
@@ -106,7 +107,7 @@ bool SaveCopies::Keep(const std::vector<Sql::Connection*>& connections) const {
     for (const Path& save : saves) {
         for (const Path& file : FilesOfCopies(save)) {
             if (NumberOf(file, save, true) != number) {
-                RemoveWithJournal(file);
+                Discard(file);
             }
         }
     }
@@ -135,7 +136,7 @@ std::optional<SaveCopies::Set> SaveCopies::FindWhole() const {
 
 void SaveCopies::RemoveAll() const {
     for (const Path& save : saves) {
-        std::ranges::for_each(FilesOfCopies(save), RemoveWithJournal);
+        std::ranges::for_each(FilesOfCopies(save), Discard);
     }
     Files::SyncFolder(saves.front().parent_path());
 }

@@ -58,6 +58,10 @@ TEST(RewardRecords, AMonthCardMadeAgainFromItsPurchasesKeepsItsDaysAndDrawsNoneT
                                      {{bought}, "2024-03-30", 1, "2024-03-30"},
                                      {{bought}, "2024-04-15", 0, ""},
                                      {{bought, bought + 19 * 86400}, "2024-04-15", 15, "2024-04-15"},
+                                     // Bought again 60 days later, after a gap: 30 and 5 days drawn, 25 still to come
+                                     // after this one.
+                                     {{bought, bought + 60 * 86400}, "2024-05-04", 26, "2024-05-04"},
+                                     {{bought + 60 * 86400, bought}, "2024-05-05", 25, "2024-05-05"},
                                      // Known to have come later than a clock set back to before the purchase.
                                      {{bought}, "2023-12-31", 30, "2023-12-31"},
                                      {{}, "2024-03-02", 0, ""}};
