@@ -79,7 +79,22 @@ void DBManager::OpenAll() {
 }
 
 bool DBManager::RepairData() {
-    return saves.Repair(*ClientRODB.Conn);
+    return RepairGateRWDB(RepairRWDB());
+}
+
+std::optional<Path> DBManager::RepairRWDB() {
+    Log::Info("修复普通存档+");
+    auto file = saves.LongestPlayedOlder();
+    Log::Info("修复普通存档-");
+    return file;
+}
+
+bool DBManager::RepairGateRWDB(const std::optional<Path>& defaultDBFile) {
+    // The level progress comes with the general save of its moment, never apart from it.
+    Log::Info("修复闯关存档+");
+    const bool isDone = !defaultDBFile || saves.RepairFrom(*defaultDBFile, *ClientRODB.Conn);
+    Log::Info("修复闯关存档-");
+    return isDone;
 }
 
 std::unique_ptr<Sql::Connection> DBManager::ConnDBByFile(const Path& file) {

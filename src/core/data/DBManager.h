@@ -32,6 +32,11 @@ public:
     /// Puts both saves back from the older files of one moment that played longer, or changes nothing. False when
     /// that could not be written.
     [[nodiscard]] bool RepairData();
+    /// The older general save to repair from, if any.
+    std::optional<Path> RepairRWDB();
+    /// Puts both saves back from that general save and the level progress of its moment. False when that could not
+    /// be written; true also when there was nothing to repair from.
+    [[nodiscard]] bool RepairGateRWDB(const std::optional<Path>& defaultDBFile);
 
     /// Opens an older save read-only; null, and logged, when it cannot be read. A save set aside as damaged is
     /// opened for what can still be read of it.

@@ -56,7 +56,7 @@ int Queue(Sql::Connection* before, Sql::Connection& restored) {
     if (!IsQueued(restored, "")) {
         Add(restored, {});
     }
-    Log::Warning("{} purchases made after the copy are to be granted again", queued);
+    Log::Info("{} purchases made after the copy are to be granted again", queued);
     return queued;
 }
 

@@ -308,35 +308,44 @@ bool Saves::KeepIfDue() {
     return isChanged && isMinuteGone && Keep();
 }
 
-bool Saves::Repair(Sql::Connection& config) {
-    Log::Info("修复普通存档+");
-    std::optional<Moment> best;
+std::optional<Path> Saves::ProgressOf(const Path& older) const {
+    const int version = DataService::QueryVersion(older.filename().string());
+    // Saves of one version were played together; those before the split held the levels themselves.
+    const Path file =
+        version < FirstSplitVersion
+            ? older
+            : older.parent_path() /
+                  fmt::format("{}_v{}.db", DataService::NamePrefixExceptVersion(progress.DBName), version);
+    return Files::Exists(file) && !DataService::IsSetAside(file) ? std::optional(file) : std::nullopt;
+}
+
+std::optional<Path> Saves::LongestPlayedOlder() const {
+    std::optional<Path> best;
     double bestSeconds = SecondsPlayed(*general.Conn);
-    const Path folder = general.DBPath().parent_path();
-    for (const Path& file : DataService::QueryDBFilesOldThen(folder, general.DBName, RepairCandidates)) {
-        const int version = DataService::QueryVersion(file.filename().string());
-        // Saves of one version were played together; those before the split held the levels themselves.
-        const Path progressFile =
-            version < FirstSplitVersion
-                ? file
-                : folder / fmt::format("{}_v{}.db", DataService::NamePrefixExceptVersion(progress.DBName), version);
+    for (const Path& file :
+         DataService::QueryDBFilesOldThen(general.DBPath().parent_path(), general.DBName, RepairCandidates)) {
         const auto conn =
             DataService::IsSetAside(file) ? nullptr : DataService::ConnOldDB(file, Sql::OpenFlags::ReadOnly);
-        if (!conn || !Files::Exists(progressFile) || DataService::IsSetAside(progressFile)) {
+        if (!conn || !ProgressOf(file)) {
             continue;
         }
         if (const double seconds = SecondsPlayed(*conn); seconds > bestSeconds) {
-            best = Moment{{file, progressFile}, std::nullopt};
+            best = file;
             bestSeconds = seconds;
         }
     }
-    if (!best) {
-        Log::Info("修复普通存档-");
-        return true;
+    return best;
+}
+
+bool Saves::RepairFrom(const Path& older, Sql::Connection& config) {
+    const auto progressFile = ProgressOf(older);
+    if (!progressFile) {
+        return false;
     }
-    Log::Info("使用数据库修复 {}", best->files[0].filename().string());
+    Log::Info("使用数据库修复 {}", older.filename().string());
     try {
-        PutBackFrom(*best, config);
+        PutBackFrom({{older, *progressFile}, std::nullopt}, config);
+        return true;
     } catch (const FatalError& error) {
         Log::Error("{}", error.what());
         for (DataService* save : {&general, &progress}) {
@@ -346,8 +355,6 @@ bool Saves::Repair(Sql::Connection& config) {
         }
         return false;
     }
-    Log::Info("修复普通存档-");
-    return true;
 }
 
 }  // namespace VeskGame

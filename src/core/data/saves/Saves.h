@@ -39,15 +39,18 @@ public:
     /// whole one.
     bool KeepIfDue();
 
-    /// Puts both saves back from the older files of one moment, the one that played longest, when it played longer
-    /// than the present saves; the orders paid for since are granted again. False when it could not be done, and the
-    /// saves are then as they were.
-    [[nodiscard]] bool Repair(Sql::Connection& config);
+    /// Of the older general saves that have the level progress of their moment, the one that played longest, when it
+    /// played longer than the present save: a repair then brings back progress that the saves lost.
+    std::optional<Path> LongestPlayedOlder() const;
+    /// Puts both saves back, whole, from the older general save and the level progress of its moment; the orders paid
+    /// for since are granted again. False when that could not be done, and the saves are then as they were.
+    [[nodiscard]] bool RepairFrom(const Path& older, Sql::Connection& config);
 
 private:
     /// Files, and how each save is built from them beside itself, before the set of mended saves takes their place.
     struct Moment;
 
+    std::optional<Path> ProgressOf(const Path& older) const;
     void OpenEach();
     bool IsLost(const DataService& save) const;
     void PutBackFrom(const Moment& moment, Sql::Connection& config);
