@@ -128,9 +128,7 @@ void Saves::OpenEach() {
         }
     }
     for (DataService* save : missing) {
-        const bool isLost = IsLost(*save);
-        isLostAny = isLostAny || isLost;
-        if (!save->OpenSave(isLost)) {
+        if (!save->OpenSave(IsLost(*save))) {
             damaged.push_back(save);
         }
     }

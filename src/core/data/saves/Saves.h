@@ -64,7 +64,6 @@ private:
     DataService& general;
     DataService& progress;
     std::vector<DataService*> damaged;
-    bool isLostAny = false;
     bool isFinished = false;
     bool isRestored = false;
     std::optional<std::int64_t> copyMade;
