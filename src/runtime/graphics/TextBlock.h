@@ -47,6 +47,8 @@ public:
     bool HasMissingGlyphs() const;
     /// The text of each line, as it is broken.
     std::vector<std::string> LineTexts() const;
+    /// What the letters cover when drawn, their outline and drop included.
+    Rect InkBounds() const;
 
     /// Where a caret stands before that byte of the first line, and the byte nearest to such a place.
     float CaretX(size_t byteIndex) const;
@@ -64,7 +66,6 @@ private:
     void CutShort();
     void KeepLastWordCompany();
     Vec2 LineOrigin(int line) const;
-    Rect InkBounds() const;
     Pixels Rasterise(const Rect& where, float density) const;
 
     std::unique_ptr<Lines> lines;
