@@ -35,6 +35,9 @@ public:
 
     /// Equal requests share one block for as long as somebody holds it.
     static std::shared_ptr<TextBlock> Of(const Request& request);
+    /// The text without what no font of the game draws, each such character with the marks that go with it, and
+    /// with its broken bytes mended.
+    static std::string Drawable(const std::string& text);
 
     explicit TextBlock(Request request);
     ~TextBlock();
