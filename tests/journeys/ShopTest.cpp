@@ -1,3 +1,4 @@
+#include "core/common/GlobalVariables.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/chapters/DLCProxy.h"
@@ -158,6 +159,15 @@ TEST_F(Shopping, AnOrderThatCouldNotBeRecordedArrivesAtTheNextStartAndNeverAgain
     EXPECT_EQ(Gained(), Purse{});
     EXPECT_EQ(MonthCardDays(), 30);
     EXPECT_TRUE(StoreLedger::Load().orders.at(0).isFinished);
+}
+
+// The welcome leads on to the plans, and so does not say "next level" as the win window does.
+TEST_F(Shopping, TheClubsWelcomeLeadsOnToThePlansInWordsOfItsOwn) {
+    languageColumn = "ZH_CN";
+    Boot([] { Settings().IsEnableSubscription1 = true; });
+    EXPECT_EQ(Find("Dialog_Subscription1/Next/Label").GetComponent<Label>()->Text(), "继续");
+    Tap("Dialog_Subscription1/Next");
+    EXPECT_TRUE(IsShown("Dialog_Subscription1/Choice"));
 }
 
 TEST_F(Shopping, ASubscriptionShowsItsNoticePaysDailyAndRunsOut) {
