@@ -4,6 +4,7 @@
 #include "play/levels/Layout.h"
 #include "play/shapes/WidgetShapeItem.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/PopupList.h"
 #include "runtime/ui/TextInput.h"
 #include "support/EditorDriver.h"
 #include "support/Level.h"
@@ -95,6 +96,16 @@ TEST_F(EditorJourney, LevelsAreMadeSavedMovedAndDeletedAndTheirHintsWin) {
             CloseDialog(PanelId::Dialog_EggTutorial);
         }
         EXPECT_EQ(PlaySolution(), AttemptState::Passed) << level.name;
+    }
+}
+
+TEST_F(EditorJourney, TheMoveMenusNameTheNormalChapterInTheLanguageOfTheGame) {
+    languageColumn = "RU";
+    BootEditor();
+    for (const char* popup : {"FromChapter", "ToChapter"}) {
+        const auto& menu = *Find(popup).GetComponent<PopupList>();
+        EXPECT_EQ(menu.Value(), "Основа") << popup;
+        EXPECT_EQ(menu.Index(), 0) << popup;
     }
 }
 

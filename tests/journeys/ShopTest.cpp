@@ -1,3 +1,4 @@
+#include "core/common/GlobalVariables.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/services/ToolLang.h"
@@ -202,6 +203,15 @@ TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesARestoreToAMomentBeforeIt) {
             Quit();
         }
     }
+}
+
+// The welcome leads on to the plans, and so does not say "next level" as the win window does.
+TEST_F(Shopping, TheClubsWelcomeLeadsOnToThePlansInWordsOfItsOwn) {
+    languageColumn = "ZH_CN";
+    Boot([] { Settings().IsEnableSubscription1 = true; });
+    EXPECT_EQ(Find("Dialog_Subscription1/Next/Label").GetComponent<Label>()->Text(), "继续");
+    Tap("Dialog_Subscription1/Next");
+    EXPECT_TRUE(IsShown("Dialog_Subscription1/Choice"));
 }
 
 TEST_F(Shopping, ASubscriptionShowsItsNoticePaysDailyAndRunsOut) {

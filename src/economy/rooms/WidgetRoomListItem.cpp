@@ -31,7 +31,10 @@ void WidgetRoomListItem::OnBegin() {
 }
 
 void WidgetRoomListItem::Fill(WidgetRoomItemData& row) {
-    goCurrentRoom->SetActive(GetProxy<BuildingProxy>()->IsDefaultRoom(row.ItemRO.Id));
+    const bool isCurrent = GetProxy<BuildingProxy>()->IsDefaultRoom(row.ItemRO.Id);
+    goCurrentRoom->SetActive(isCurrent);
+    // The mark takes the button's place: the room that the player is in is no place to go.
+    goBtnSwitch->SetActive(!isCurrent);
     labelName->SetText(row.ItemRO.Name);
     spriteRoom->SetSpriteName(row.ItemRO.Id);
 }

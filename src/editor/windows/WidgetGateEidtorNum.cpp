@@ -5,6 +5,7 @@
 #include "core/app/DataProxyManager.h"
 #include "core/common/GlobalVariables.h"
 #include "core/common/Hierarchy.h"
+#include "core/services/ToolLang.h"
 #include "editor/levels/GateEditorProxy.h"
 #include "runtime/base/EnumNames.h"
 #include "runtime/base/Log.h"
@@ -177,7 +178,7 @@ void WidgetGateEidtorNum::RefreshDelete() {
 
 void WidgetGateEidtorNum::SteupMoveChapter() {
     auto items = ExtraChapterItems();
-    items.insert(items.begin(), "Normal");
+    items.insert(items.begin(), ToolLang::GetMsg("LANG_Editor_Normal"));
     for (const auto& popup : {moveFromPopupList, moveToPopupList}) {
         popup->items = items;
         popup->SetValue(items.front());

@@ -11,6 +11,7 @@
 #include "runtime/base/Random.h"
 #include "runtime/base/Strings.h"
 #include "runtime/graphics/Sprite.h"
+#include "runtime/graphics/TextBlock.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/ui/TextInput.h"
 #include "runtime/ui/Toggle.h"
@@ -89,9 +90,11 @@ void DialogSignUp::RefreshNameRule() {
     SetActive(goNameRuleBroken, isBroken);
 }
 
+// A character that no font draws would show as a box, here and in the lists of all other players.
 bool DialogSignUp::IsNameValid() const {
-    const std::string name = WithoutBlanks(inputName->Text());
-    return !name.empty() && name.find_first_of(":\"\\/'") == std::string::npos;
+    const std::string& typed = inputName->Text();
+    const std::string name = WithoutBlanks(typed);
+    return !name.empty() && name.find_first_of(":\"\\/'") == std::string::npos && TextBlock::Drawable(typed) == typed;
 }
 
 void DialogSignUp::RefreshGender() {

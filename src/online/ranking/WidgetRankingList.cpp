@@ -2,6 +2,7 @@
 
 #include "online/ranking/WidgetSelectCountry.h"
 #include "online/ranking/WidgetSelectHeadIcon.h"
+#include "runtime/graphics/TextBlock.h"
 #include "runtime/scene/FieldList.h"
 #include "runtime/system/Localization.h"
 #include "runtime/ui/Label.h"
@@ -45,7 +46,8 @@ void WidgetRankingListItem::Fill(WidgetRankingListItemData& row) {
         medals[index]->SetActive(user.Num == index + 1);
     }
     SetActive(goVip, user.IsVip == 1);
-    SetText(labelName, user.NickName.substr(0, MaxNameBytes));
+    // Another player's game may have let through what no font of this one draws.
+    SetText(labelName, TextBlock::Drawable(user.NickName.substr(0, MaxNameBytes)));
     ShowCode(spriteCountry, user.Country, WidgetSelectCountry::CodeOf(1));
     if (goMale && goFemale) {
         goMale->SetActive(user.Gender == 1);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include "runtime/base/AppLocal.h"
@@ -28,7 +29,7 @@ struct PangoLibrary {
     LATE_BOUND(library, g_utf8_make_valid);
     LATE_BOUND(library, g_utf8_find_next_char);
     LATE_BOUND(library, g_utf8_get_char);
-    LATE_BOUND(library, g_unichar_iswide);
+    LATE_BOUND(library, g_unichar_get_script);
     LATE_BOUND(library, g_utf8_offset_to_pointer);
     LATE_BOUND(library, g_unichar_type);
     LATE_BOUND(library, g_unichar_isdigit);
@@ -72,7 +73,15 @@ struct PangoLibrary {
     LATE_BOUND(library, pango_layout_line_index_to_x);
     LATE_BOUND(library, pango_layout_line_x_to_index);
     LATE_BOUND(library, pango_layout_get_unknown_glyphs_count);
-    LATE_BOUND(library, pango_cairo_layout_line_path);
+    LATE_BOUND(library, pango_cairo_glyph_string_path);
+    LATE_BOUND(library, pango_cairo_show_glyph_string);
+    LATE_BOUND(library, pango_glyph_string_get_width);
+    LATE_BOUND(library, pango_font_get_hb_font);
+    LATE_BOUND(library, hb_font_get_face);
+    LATE_BOUND(library, hb_ot_color_has_png);
+    LATE_BOUND(library, hb_ot_color_has_layers);
+    LATE_BOUND(library, hb_ot_color_has_svg);
+    LATE_BOUND(library, cairo_get_current_point);
     LATE_BOUND(library, cairo_font_options_create);
     LATE_BOUND(library, cairo_font_options_destroy);
     LATE_BOUND(library, cairo_font_options_set_hint_style);
@@ -110,18 +119,50 @@ struct Releaser {
 template <class T, auto PangoLibrary::*Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
-/// The same Han character is drawn differently in each of these languages.
+/// The same Han character is drawn differently in each of these languages. Emoji are left to the fallback, which
+/// asks for a font in colour for them: named here, the emoji font would also take the digits of every number.
 std::string FontFamilies(const std::string& languageTag) {
     const char* han = languageTag == "ja" ? "JP" : languageTag == "ko" ? "KR" : languageTag == "zh-tw" ? "TC" : "SC";
     return std::string("Comfortaa,Noto Sans,Noto Sans Thai,Noto Sans CJK ") + han;
 }
 
-/// Han, kana and hangul are bold enough as they are, and clot when they are thickened.
+/// A font that paints its glyphs in colours of its own, as emoji fonts do. Such glyphs have no outline to fill.
+bool IsInColour(const PangoGlyphItem& run) {
+    const PangoLibrary& pango = Pango();
+    hb_face_t* face = pango.hb_font_get_face(pango.pango_font_get_hb_font(run.item->analysis.font));
+    return pango.hb_ot_color_has_png(face) || pango.hb_ot_color_has_layers(face) || pango.hb_ot_color_has_svg(face);
+}
+
+/// Calls `draw` with each run of the line, in the order in which they are seen, the current point at its start. The
+/// line starts at the current point.
+template <class Draw>
+void ForEachRun(cairo_t* cairo, PangoLayoutLine* line, const Draw& draw) {
+    const PangoLibrary& pango = Pango();
+    double x = 0;
+    double y = 0;
+    pango.cairo_get_current_point(cairo, &x, &y);
+    for (const GSList* at = line->runs; at; at = at->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(at->data);
+        pango.cairo_move_to(cairo, x, y - static_cast<double>(run.y_offset) / PANGO_SCALE);
+        draw(run);
+        x += static_cast<double>(pango.pango_glyph_string_get_width(run.glyphs)) / PANGO_SCALE;
+    }
+}
+
+/// Han, kana and hangul are bold enough as they are, and clot when they are thickened. Emoji are wide too, but the
+/// letters beside them are not.
 bool HasDenseScript(const char* text) {
     const PangoLibrary& pango = Pango();
     for (; *text; text = pango.g_utf8_find_next_char(text, nullptr)) {
-        if (pango.g_unichar_iswide(pango.g_utf8_get_char(text))) {
-            return true;
+        switch (pango.g_unichar_get_script(pango.g_utf8_get_char(text))) {
+            case G_UNICODE_SCRIPT_HAN:
+            case G_UNICODE_SCRIPT_HIRAGANA:
+            case G_UNICODE_SCRIPT_KATAKANA:
+            case G_UNICODE_SCRIPT_HANGUL:
+            case G_UNICODE_SCRIPT_BOPOMOFO:
+                return true;
+            default:
+                break;
         }
     }
     return false;
@@ -387,6 +428,27 @@ Pixels WithStraightOpacity(cairo_surface_t* surface, Color edge) {
     return pixels;
 }
 
+/// Marks the bytes of each cluster of the run that has a glyph which no font holds.
+void MarkMissing(const PangoGlyphItem& run, std::vector<bool>& isMissing) {
+    const PangoGlyphString& glyphs = *run.glyphs;
+    const auto clusterEnd = [&](int cluster) {
+        int end = run.item->length;
+        for (int glyph = 0; glyph < glyphs.num_glyphs; ++glyph) {
+            if (glyphs.log_clusters[glyph] > cluster) {
+                end = std::min(end, glyphs.log_clusters[glyph]);
+            }
+        }
+        return end;
+    };
+    for (int glyph = 0; glyph < glyphs.num_glyphs; ++glyph) {
+        if (glyphs.glyphs[glyph].glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+            const int cluster = glyphs.log_clusters[glyph];
+            const auto begin = isMissing.begin() + run.item->offset;
+            std::fill(begin + cluster, begin + clusterEnd(cluster), true);
+        }
+    }
+}
+
 struct BlockCache {
     std::unordered_multimap<std::string, std::weak_ptr<TextBlock>> byText;
     size_t sizeAfterSweep = 0;
@@ -500,6 +562,29 @@ void TextBlock::CutShort() {
     FitsAt(fontSize);
 }
 
+// A glyph that no font holds is drawn as a box with the character's number; its cluster goes, with the marks and
+// joiners that belong to it.
+std::string TextBlock::Drawable(const std::string& text) {
+    const PangoLibrary& pango = Pango();
+    const auto layout = MakeLayout(text, "", nullptr);
+    SetFont(layout.get(), "", SmallestFontSize);
+    const std::string valid = pango.pango_layout_get_text(layout.get());
+    std::vector<bool> isMissing(valid.size(), false);
+    for (int line = 0; line < pango.pango_layout_get_line_count(layout.get()); ++line) {
+        for (const GSList* at = pango.pango_layout_get_line_readonly(layout.get(), line)->runs; at; at = at->next) {
+            const auto& run = *static_cast<const PangoGlyphItem*>(at->data);
+            MarkMissing(run, isMissing);
+        }
+    }
+    std::string drawable;
+    for (size_t at = 0; at < valid.size(); ++at) {
+        if (!isMissing[at]) {
+            drawable += valid[at];
+        }
+    }
+    return drawable;
+}
+
 bool TextBlock::HasMissingGlyphs() const {
     return Pango().pango_layout_get_unknown_glyphs_count(lines->layout.get()) > 0;
 }
@@ -573,12 +658,19 @@ Pixels TextBlock::Rasterise(const Rect& where, float density) const {
     pango.cairo_scale(cairo.get(), density, density);
     pango.cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
 
-    const auto paintLines = [&](Color color, float reach, float drop) {
+    const auto forEachRun = [&](float drop, const auto& draw) {
         for (int line = 0; line < lineCount; ++line) {
             const Vec2 origin = LineOrigin(line);
             pango.cairo_move_to(cairo.get(), origin.x - where.min.x, where.max.y - origin.y + drop * fontSize);
-            pango.pango_cairo_layout_line_path(cairo.get(), (*lines)[line]);
+            ForEachRun(cairo.get(), (*lines)[line], draw);
         }
+    };
+    const auto paintLines = [&](Color color, float reach, float drop) {
+        forEachRun(drop, [&](const PangoGlyphItem& run) {
+            if (!IsInColour(run)) {
+                pango.pango_cairo_glyph_string_path(cairo.get(), run.item->analysis.font, run.glyphs);
+            }
+        });
         Paint(cairo.get(), color, reach * fontSize);
     };
     const TextStyle& style = request.style;
@@ -587,6 +679,11 @@ Pixels TextBlock::Rasterise(const Rect& where, float density) const {
         paintLines(style.outlineColor, style.outline, 0);
     }
     paintLines(style.color, HasDenseScript(pango.pango_layout_get_text(lines->layout.get())) ? 0 : style.weight, 0);
+    forEachRun(0, [&](const PangoGlyphItem& run) {
+        if (IsInColour(run)) {
+            pango.pango_cairo_show_glyph_string(cairo.get(), run.item->analysis.font, run.glyphs);
+        }
+    });
     return WithStraightOpacity(surface.get(), style.outline > 0 ? style.outlineColor : style.color);
 }
 

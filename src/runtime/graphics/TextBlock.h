@@ -35,6 +35,9 @@ public:
 
     /// Equal requests share one block for as long as somebody holds it.
     static std::shared_ptr<TextBlock> Of(const Request& request);
+    /// The text without what no font of the game draws, each such character with the marks that go with it, and
+    /// with its broken bytes mended.
+    static std::string Drawable(const std::string& text);
 
     explicit TextBlock(Request request);
     ~TextBlock();
@@ -47,6 +50,8 @@ public:
     bool HasMissingGlyphs() const;
     /// The text of each line, as it is broken.
     std::vector<std::string> LineTexts() const;
+    /// What the letters cover when drawn, their outline and drop included.
+    Rect InkBounds() const;
 
     /// Where a caret stands before that byte of the first line, and the byte nearest to such a place.
     float CaretX(size_t byteIndex) const;
@@ -64,7 +69,6 @@ private:
     void CutShort();
     void KeepLastWordCompany();
     Vec2 LineOrigin(int line) const;
-    Rect InkBounds() const;
     Pixels Rasterise(const Rect& where, float density) const;
 
     std::unique_ptr<Lines> lines;

@@ -87,6 +87,13 @@ Rect Label::TextBox() {
     return {corner, corner + size};
 }
 
+Rect Label::InkBox() {
+    const Rect ink = Block().InkBounds();
+    const Vec2 centre = TextBox().Centre();
+    const float unitsPerPixel = UnitsPerPixel(Owner());
+    return {centre + ink.min * unitsPerPixel, centre + ink.max * unitsPerPixel};
+}
+
 void Label::OnDraw(DrawList& list) {
     const bool hasBox = !Owner().Box().IsEmpty();
     const float unitsPerPixel = list.UnitsPerPixel();

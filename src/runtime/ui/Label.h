@@ -28,6 +28,8 @@ public:
     const TextBlock& Block();
     /// The room that the lines take, in the object's own space.
     Rect TextBox();
+    /// What the drawn letters cover, in the object's own space.
+    Rect InkBox();
 
     TextStyle style;
     Side align = Side::Centre;

@@ -69,7 +69,7 @@ TEST_F(Texts, DaysAreWrittenAsTheLanguageWritesThem) {
                                                          {"DE", "03.06.2030"},
                                                          {"TH", "3/6/2573"},
                                                          {"JP", "2030年6月3日"},
-                                                         {"KO", "2030년 6월 3일"}};
+                                                         {"KO", "2030년\u00A06월\u00A03일"}};
     for (const auto& [column, day] : cases) {
         Localization::Current().SetLanguage(ToolLang::Instance().NameOfColumn(column));
         EXPECT_EQ(Localization::Current().Date(2030, 6, 3), day) << column;
@@ -99,10 +99,12 @@ TEST_F(LineBreaks, ALanguageKeepsItsWordsAndPhrasesOnOneLine) {
         std::string together;
     };
     const Case cases[] = {
-        {"RU", "LANG_Data_FromCopy", "из копии"},   {"RU", "Normal_Tip_1", "По бокам"},
-        {"VI", "LANG_Tutorial_Egg", "thiên thạch"}, {"VI", "LANG_Tutorial_Battle", "quái vật"},
-        {"TH", "LANG_Data_FromCopy", "หายไป"},      {"TH", "LANG_Tutorial_Battle", "ปล่อยเพื่อวาง"},
-        {"TH", "LANG_AdTipStarsText", "ก่อนนะ"},     {"ES", "LANG_RewardSkin", "un día"},
+        {"RU", "LANG_Data_FromCopy", "из копии"},       {"RU", "Normal_Tip_1", "По бокам"},
+        {"VI", "LANG_Tutorial_Egg", "thiên thạch"},     {"VI", "LANG_Tutorial_Battle", "quái vật"},
+        {"TH", "LANG_Data_FromCopy", "หายไป"},          {"TH", "LANG_Tutorial_Battle", "ปล่อยเพื่อวาง"},
+        {"TH", "LANG_AdTipStarsText", "ก่อนนะ"},         {"ES", "LANG_RewardSkin", "un día"},
+        {"KO", "LANG_Data_FromCopy", "12월\u00A031일"}, {"KO", "LANG_Data_Unreadable", "읽을 수"},
+        {"VI", "LANG_Data_SetAside", "tiến trình"},     {"TH", "LANG_Data_NotSaved", "การเขียน"},
     };
     for (const Case& text : cases) {
         for (const int width : Widths) {

@@ -123,6 +123,39 @@ TEST_F(Ranking, TheNameRuleIsAHintUntilTheTypedNameBreaksIt) {
     EXPECT_TRUE(isRefusing());
 }
 
+// What the rule takes is what the field and the list draw: emoji in their colours, and no boxes.
+TEST_F(Ranking, TheNameRuleTakesANameExactlyWhenEveryCharacterOfItIsDrawn) {
+    struct Case {
+        std::string name;
+        bool isTaken;
+    };
+    Tap("Window_Login/Ranking");
+    Label& drawn = *Find("Dialog_SignUp/Name/Label").GetComponent<Label>();
+    for (const auto& [name, isTaken] :
+         {Case{"🐙 Octo", true}, Case{"😀", true}, Case{"Zoë 👍🏽", true}, Case{"สมชาย", true}, Case{"小明", true},
+          Case{"a\U0010FF00", false}, Case{"\U000F0001", false}}) {
+        Find("Dialog_SignUp/Name").GetComponent<TextInput>()->SetText("");
+        Tap("Dialog_SignUp/Name");
+        Type(name);
+        EXPECT_EQ(IsShown("Dialog_SignUp/NameRule/Broken"), !isTaken) << name;
+        EXPECT_EQ(drawn.Block().HasMissingGlyphs(), !isTaken) << name;
+    }
+    Submit("🐙 Octo");
+    EXPECT_EQ(Account().NickName, "🐙 Octo");
+}
+
+TEST_F(Ranking, AListedNameLeavesOutWhatNoFontDraws) {
+    server.Accept(Download, R"({"users":[{"num":1,"nickName":"🐙 Octo\uDB80\uDC01"},{"num":2,"nickName":"😀"}]})");
+    OpenSignedUp();
+    AwaitReplies();
+    EXPECT_THAT(Listed(), ElementsAre("🐙 Octo", "😀"));
+    for (const Object* line : Find("Window_Ranking/Grid").Children()) {
+        if (line->IsActive()) {
+            EXPECT_FALSE(line->Find("Name")->GetComponent<Label>()->Block().HasMissingGlyphs());
+        }
+    }
+}
+
 TEST_F(Ranking, ASignUpReplyWithoutAnAccountCountsAsFailed) {
     Tap("Window_Login/Ranking");
     for (const char* msg : {R"({"password":"x"})", "null"}) {

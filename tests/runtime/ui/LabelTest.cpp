@@ -92,6 +92,51 @@ TEST_F(Labels, EveryScriptOfTheGameHasItsGlyphs) {
     EXPECT_TRUE(label.Block().HasMissingGlyphs());
 }
 
+/// The share of the opaque pixels whose colour is none that the style mixes from its letters and their outline.
+float ShareInOtherColours(const Pixels& pixels, const TextStyle& style) {
+    const glm::vec3 letters(style.color.r, style.color.g, style.color.b);
+    const glm::vec3 outline =
+        style.outline > 0 ? glm::vec3(style.outlineColor.r, style.outlineColor.g, style.outlineColor.b) : letters;
+    const glm::vec3 along = outline - letters;
+    int opaque = 0;
+    int other = 0;
+    for (size_t at = 0; at + 3 < pixels.rgba.size(); at += 4) {
+        const glm::vec3 colour = glm::vec3(pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2]) / 255.0f;
+        const float share = glm::dot(along, along) > 0 ? glm::dot(colour - letters, along) / glm::dot(along, along) : 0;
+        const glm::vec3 mixed = letters + along * std::clamp(share, 0.0f, 1.0f);
+        if (pixels.rgba[at + 3] > 200) {
+            ++opaque;
+            other += glm::distance(colour, mixed) > 0.25f;
+        }
+    }
+    return opaque == 0 ? 0 : static_cast<float>(other) / static_cast<float>(opaque);
+}
+
+// An emoji is drawn as its font paints it, also in lettering with an outline, and not as a box or in one colour.
+TEST_F(Labels, AnEmojiKeepsItsOwnColours) {
+    for (const char* style : {"body", "outlined"}) {
+        for (const std::string emoji : {"🐙", "😀", "👍🏽", "🇫🇷"}) {
+            Label& label = Add(fmt::format("{{size: [300, 120], Label: {{text: '{}', style: {}}}}}", emoji, style));
+            EXPECT_FALSE(label.Block().HasMissingGlyphs()) << emoji;
+            EXPECT_GT(label.Block().InkBounds().Size().x, 30) << emoji;
+            EXPECT_GT(ShareInOtherColours(DrawnPage()->load(0), label.style), 0.3f) << emoji << " " << style;
+            label.Owner().Destroy();
+            RunFrames();
+        }
+    }
+    Label& plain = Add("{Label: {text: Anna, style: outlined}}");
+    EXPECT_EQ(ShareInOtherColours(DrawnPage()->load(0), plain.style), 0);
+    plain.SetText("Anna 🐙");
+    EXPECT_GT(ShareInOtherColours(DrawnPage()->load(0), plain.style), 0.05f);
+}
+
+TEST_F(Labels, OnlyWhatNoFontDrawsIsLeftOutOfADrawableText) {
+    EXPECT_EQ(TextBlock::Drawable("Anna 🐙😀 ไทย 日本 Tiếng"), "Anna 🐙😀 ไทย 日本 Tiếng");
+    EXPECT_EQ(TextBlock::Drawable("👨‍👩‍👧 1️⃣"), "👨‍👩‍👧 1️⃣");
+    EXPECT_EQ(TextBlock::Drawable("a\U0010FF00b\U000E0100"), "ab\U000E0100");
+    EXPECT_EQ(TextBlock::Drawable(std::string("x\xFF", 2)).substr(0, 1), "x");
+}
+
 TEST_F(Labels, APictureFollowsTheScreenAndASettledScaleButNotATween) {
     Object& object = Add("{size: [400, 100], Label: {text: Sharp}}").Owner();
     object.scale = Vec2(0.3f);

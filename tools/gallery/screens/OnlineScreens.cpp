@@ -32,8 +32,8 @@ void Pick(Harness& game, const std::string& choice, const std::string& code) {
 }  // namespace
 
 GALLERY_SCREEN(Ranking) {
-    const std::vector<std::string> names = {"Wobblemeister", "Zoë",   "つみき名人", "Башня", "WWWWWWWWWWWWWWWW",
-                                            "Pip",           "Marlo", "Tilda",      "Quin",  "Juniper"};
+    const std::vector<std::string> names = {"Wobblemeister", "Zoë",     "つみき名人", "Башня", "WWWWWWWWWWWWWWWW",
+                                            "Pip 🐙",         "Marlo 😀", "Tilda",      "Quin",  "Juniper"};
     std::vector<ClientRWTableRankingUser> rows;
     for (int index = 0; index < std::ssize(names); ++index) {
         rows.push_back({.Num = index + 1,
