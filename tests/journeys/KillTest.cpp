@@ -119,6 +119,20 @@ protected:
         }
     }
 
+    /// 42 coins and 6 stars are in the copies; 7 coins and 18 stars in the saves alone, of which the general one is
+    /// then damaged.
+    void PlayAfterTheCopiesAndDamage() {
+        StartWith(42);
+        PassLevels({3, 3});
+        // The next start copies the saves as they are now; the later play is in the saves alone.
+        Restart();
+        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 7; }));
+        PassLevels({3, 3, 3, 3});
+        Quit();
+        const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
+        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
+    }
+
     void EnterDanger() { ASSERT_TRUE(Files::Write(dataFolder.path / DangerMark, "")); }
 
     /// Whether `prepare` damages the save, which is then set aside.
@@ -217,17 +231,7 @@ TEST_F(Killed, InMendingADamagedSaveAllThatCanBeReadStillArrives) {
 }
 
 TEST_F(Killed, InPuttingBothSavesBackFromTheirCopiesOneMomentArrives) {
-    const auto damage = [this] {
-        StartWith(42);
-        PassLevels({3, 3});
-        // The next start copies the saves as they are now; the later play is in the saves alone.
-        Restart();
-        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 7; }));
-        PassLevels({3, 3, 3, 3});
-        Quit();
-        const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
-        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
-    };
+    const auto damage = [this] { PlayAfterTheCopiesAndDamage(); };
     const auto start = [this] {
         EnterDanger();
         Boot();
@@ -238,16 +242,7 @@ TEST_F(Killed, InPuttingBothSavesBackFromTheirCopiesOneMomentArrives) {
 }
 
 TEST_F(Killed, AtAnyStepOfPuttingTheSavesBackOneMomentArrivesWithTheDaysClaimsMade) {
-    const auto damage = [this] {
-        StartWith(42);
-        PassLevels({3, 3});
-        Restart();
-        MustWrite(GetProxy<AccountProxy>()->ChangeAccount([](ClientRWTableAccount& account) { account.Coin = 7; }));
-        PassLevels({3, 3, 3, 3});
-        Quit();
-        const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
-        ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
-    };
+    const auto damage = [this] { PlayAfterTheCopiesAndDamage(); };
     const auto start = [this] {
         EnterDanger();
         BootToCalendar();

@@ -51,6 +51,15 @@ protected:
 
     std::string Reads(const std::string& label) { return Find(label).GetComponent<Label>()->Text(); }
 
+    /// When the whole set of copies that is there was made.
+    std::int64_t CopiesMade() const {
+        return SaveCopies({dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
+                           dataFolder.path / (std::string(DatabaseNames::Progress) + ".db")})
+            .FindWhole()
+            .value()
+            .made;
+    }
+
     void RemoveCopies() {
         for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
             if (file.filename().string().find(".copy-") != std::string::npos) {
@@ -318,17 +327,10 @@ TEST_F(OneMoment, RepairAfterAPurchaseGivesBackOneMomentWholeOrNothing) {
 
 TEST_F(Saves, NoStartThatMadeARowAgainReplacesAWholeSet) {
     BootToMenu();
-    const auto made = [this] {
-        return SaveCopies({dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
-                           dataFolder.path / (std::string(DatabaseNames::Progress) + ".db")})
-            .FindWhole()
-            .value()
-            .made;
-    };
     EditBetweenStarts({"DELETE FROM ClientRWTableRebate"});
     ASSERT_TRUE(IsNoticeShown());
     Tap("Dialog_Confirm/Ok");
-    const std::int64_t kept = made();
+    const std::int64_t kept = CopiesMade();
     for (int rest = 0; rest < 2; ++rest) {
         OpenDialog(PanelId::Dialog_Config);
         Tap("Dialog_Config/Sound");
@@ -337,18 +339,11 @@ TEST_F(Saves, NoStartThatMadeARowAgainReplacesAWholeSet) {
         RunFrames(2);
     }
     Quit();
-    EXPECT_EQ(made(), kept);
+    EXPECT_EQ(CopiesMade(), kept);
 }
 
 TEST_F(Saves, ASetIsKeptWhereTheGameRestsAMinuteAfterTheLastAndAtQuit) {
     BootToMenu();
-    const auto made = [this] {
-        return SaveCopies({dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
-                           dataFolder.path / (std::string(DatabaseNames::Progress) + ".db")})
-            .FindWhole()
-            .value()
-            .made;
-    };
     const auto changeAndClose = [this](std::chrono::seconds later) {
         OpenDialog(PanelId::Dialog_Config);
         Tap("Dialog_Config/Sound");
@@ -356,22 +351,22 @@ TEST_F(Saves, ASetIsKeptWhereTheGameRestsAMinuteAfterTheLastAndAtQuit) {
         Tap("Dialog_Config/Close");
         RunFrames(2);
     };
-    const std::int64_t atStart = made();
+    const std::int64_t atStart = CopiesMade();
     changeAndClose(30s);
-    EXPECT_EQ(made(), atStart);
+    EXPECT_EQ(CopiesMade(), atStart);
     changeAndClose(31s);
-    const std::int64_t atRest = made();
+    const std::int64_t atRest = CopiesMade();
     EXPECT_GT(atRest, atStart);
     // Nothing changed since: no set is made.
     OpenDialog(PanelId::Dialog_Config);
     AdvanceClock(2min);
     Tap("Dialog_Config/Close");
     RunFrames(2);
-    EXPECT_EQ(made(), atRest);
+    EXPECT_EQ(CopiesMade(), atRest);
     changeAndClose(5s);
     AdvanceClock(1min);
     Quit();
-    EXPECT_GT(made(), atRest);
+    EXPECT_GT(CopiesMade(), atRest);
 }
 
 TEST_F(Saves, TimePlayedIsStillCountedAfterWeeksOfPlay) {
