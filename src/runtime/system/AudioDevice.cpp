@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -90,7 +91,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::optional<int> AudioDevice::PlayEffect(const Path& file, float volume) {
-    Mix_Chunk* effect = LoadEffect(file);
+    Mix_Chunk* effect = LoadEffect(file).samples.get();
     const int channel = Mixer().Mix_GroupAvailable(AllChannels);
     if (!effect || channel < 0) {
         return std::nullopt;
@@ -98,6 +99,10 @@ std::optional<int> AudioDevice::PlayEffect(const Path& file, float volume) {
     SetChannelVolume(channel, volume);
     Mixer().Mix_PlayChannelTimed(channel, effect, 0, NoTimeLimit);
     return channel;
+}
+
+double AudioDevice::SoundOf(const Path& file) {
+    return LoadEffect(file).sound;
 }
 
 void AudioDevice::SetChannelVolume(int channel, float volume) {
@@ -140,15 +145,25 @@ void AudioDevice::PostMix(void* device, Uint8* stream, int bytes) {
     self.bus.Apply(samples);
 }
 
-Mix_Chunk* AudioDevice::LoadEffect(const Path& file) {
+const AudioDevice::Effect& AudioDevice::LoadEffect(const Path& file) {
     const auto [entry, isNew] = effects.try_emplace(file);
-    if (isNew) {
-        entry->second.reset(Mixer().Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), CloseFile));
-        if (!entry->second) {
-            Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
-        }
+    Effect& effect = entry->second;
+    if (!isNew) {
+        return effect;
     }
-    return entry->second.get();
+    effect.samples.reset(Mixer().Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), CloseFile));
+    if (!effect.samples) {
+        Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
+        return effect;
+    }
+    // The mixer holds the effect in the format that the device was opened with.
+    const std::span samples(reinterpret_cast<const std::int16_t*>(effect.samples->abuf),
+                            effect.samples->alen / sizeof(std::int16_t));
+    for (const std::int16_t sample : samples) {
+        effect.sound += std::pow(sample / 32768.0, 2);
+    }
+    effect.sound /= SampleRate * Stereo;
+    return effect;
 }
 
 void AudioDevice::Free::operator()(Mix_Chunk* effect) const {

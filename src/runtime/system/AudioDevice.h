@@ -35,6 +35,9 @@ public:
 
     /// Gives the channel on which the effect plays; none when all are busy or the file cannot be read.
     std::optional<int> PlayEffect(const Path& file, float volume);
+    /// How much sound the effect makes at full volume: the square of its samples, summed over its time and averaged
+    /// over the channels, in seconds at full scale. Zero when the file cannot be read.
+    double SoundOf(const Path& file);
     void SetChannelVolume(int channel, float volume);
 
     /// Starts the loop at volume 0, in place of the one before.
@@ -50,7 +53,12 @@ private:
         void operator()(Mix_Music* stream) const;
     };
 
-    Mix_Chunk* LoadEffect(const Path& file);
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, Free> samples;
+        double sound = 0;
+    };
+
+    const Effect& LoadEffect(const Path& file);
     static void PostMix(void* device, Uint8* stream, int bytes);
 
     /// Only the sound thread touches these, once the device is open. The ramp comes first, so that what the bus
@@ -58,7 +66,7 @@ private:
     GainRamp ramp;
     MixBus bus;
 
-    std::map<Path, std::unique_ptr<Mix_Chunk, Free>> effects;
+    std::map<Path, Effect> effects;
     std::unique_ptr<Mix_Music, Free> music;
 };
 
