@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 
@@ -42,20 +45,29 @@ struct MixerLibrary {
     LATE_BOUND(library, Mix_GroupAvailable);
     LATE_BOUND(library, Mix_PlayChannelTimed);
     LATE_BOUND(library, Mix_Volume);
-    LATE_BOUND(library, Mix_Pause);
-    LATE_BOUND(library, Mix_Resume);
     LATE_BOUND(library, Mix_LoadMUS);
     LATE_BOUND(library, Mix_FreeMusic);
     LATE_BOUND(library, Mix_PlayMusic);
     LATE_BOUND(library, Mix_VolumeMusic);
-    LATE_BOUND(library, Mix_PauseMusic);
-    LATE_BOUND(library, Mix_ResumeMusic);
     LATE_BOUND(library, Mix_SetPostMix);
 };
 
 MixerLibrary& Mixer() {
     static MixerLibrary mixer;
     return mixer;
+}
+
+/// The system numbers its open devices from 1 and keeps at most this many open.
+constexpr SDL_AudioDeviceID MostDevices = 16;
+
+std::set<SDL_AudioDeviceID> OpenDevices() {
+    std::set<SDL_AudioDeviceID> open;
+    for (SDL_AudioDeviceID device = 1; device <= MostDevices; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) {
+            open.insert(device);
+        }
+    }
+    return open;
 }
 
 }  // namespace
@@ -75,8 +87,17 @@ AudioDevice::AudioDevice() : ramp(SampleRate, Stereo), bus(SampleRate, Stereo) {
     if (!mixer.library.IsComplete()) {
         throw std::runtime_error(mixer.library.Fault());
     }
+    const std::set<SDL_AudioDeviceID> before = OpenDevices();
     if (mixer.Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, NoFormatChanges) != 0) {
         throw std::runtime_error(SDL_GetError());
+    }
+    // The mixer does not tell which device it opened, and only the device itself stops mixing while it is paused.
+    std::vector<SDL_AudioDeviceID> opened;
+    std::ranges::set_difference(OpenDevices(), before, std::back_inserter(opened));
+    if (opened.size() == 1) {
+        output = opened.front();
+    } else {
+        Log::Warning("Cannot tell which sound device was opened, so it mixes on while the game is paused");
     }
     mixer.Mix_AllocateChannels(ChannelCount);
     mixer.Mix_SetPostMix(&AudioDevice::PostMix, this);
@@ -128,12 +149,10 @@ void AudioDevice::SetPaused(bool isPaused) {
              !ramp.IsSilent() && SDL_GetTicks() - start < LongestFadeMilliseconds;) {
             SDL_Delay(1);
         }
-        Mixer().Mix_Pause(AllChannels);
-        Mixer().Mix_PauseMusic();
+        SDL_PauseAudioDevice(output, 1);
     } else {
-        Mixer().Mix_Resume(AllChannels);
-        Mixer().Mix_ResumeMusic();
         ramp.FadeIn();
+        SDL_PauseAudioDevice(output, 0);
     }
 }
 

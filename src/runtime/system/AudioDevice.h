@@ -44,7 +44,8 @@ public:
     void PlayMusic(const Path& file);
     void SetMusicVolume(float volume);
 
-    /// Fades out before it pauses, and in as it resumes. Pausing waits for the fade, a few hundredths of a second.
+    /// Fades out before it pauses, and in as it resumes. Pausing waits for the fade, a few hundredths of a second, and
+    /// then stops the device, so that nothing is mixed until it resumes.
     void SetPaused(bool isPaused);
 
 private:
@@ -65,6 +66,8 @@ private:
     /// holds back for its look-ahead fades out and in with the rest.
     GainRamp ramp;
     MixBus bus;
+    /// Zero when the mixer's device could not be told apart.
+    SDL_AudioDeviceID output = 0;
 
     std::map<Path, Effect> effects;
     std::unique_ptr<Mix_Music, Free> music;

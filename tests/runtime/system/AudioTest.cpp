@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -141,6 +143,17 @@ TEST_F(AudioTest, EverySoundPlaysOnADeviceAndAMissingDeviceIsOnlyAWarning) {
     EXPECT_THAT(logged, ElementsAre(LogType::Warning));
 }
 
+/// The sound devices that are open in that state.
+std::set<SDL_AudioDeviceID> DevicesThat(SDL_AudioStatus status) {
+    std::set<SDL_AudioDeviceID> devices;
+    for (SDL_AudioDeviceID device = 1; device <= 16; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == status) {
+            devices.insert(device);
+        }
+    }
+    return devices;
+}
+
 TEST(AudioDevice, MinimisingFadesTheTuneOutAndRestoringFadesItBackIn) {
     const TemporaryFolder folder;
     const Path file = folder.path / "played.raw";
@@ -154,9 +167,14 @@ TEST(AudioDevice, MinimisingFadesTheTuneOutAndRestoringFadesItBackIn) {
             Audio::Tick(1.0f / 60);
         }
         std::this_thread::sleep_for(400ms);
+        const std::set<SDL_AudioDeviceID> playing = DevicesThat(SDL_AUDIO_PLAYING);
+        ASSERT_EQ(playing.size(), 1u);
         Audio::SetSuspended(true);
+        // A paused device mixes nothing at all, where pausing only the sounds would leave it mixing silence.
+        EXPECT_EQ(DevicesThat(SDL_AUDIO_PAUSED), playing);
         std::this_thread::sleep_for(200ms);
         Audio::SetSuspended(false);
+        EXPECT_EQ(DevicesThat(SDL_AUDIO_PLAYING), playing);
         std::this_thread::sleep_for(400ms);
     }
     unsetenv("SDL_DISKAUDIOFILE");
