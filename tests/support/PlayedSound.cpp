@@ -1,6 +1,7 @@
 #include "support/PlayedSound.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -15,12 +16,55 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double DropSeconds = 1.5;
-constexpr int DropsInALevel = 5;
+constexpr double BriskSeconds = 1.5;
+constexpr double ThinkingSeconds = 10;
+constexpr int DropsInALevel = 3;
+/// From picking a shape up to letting it go, and to its landing.
+constexpr double ReleaseSeconds = 0.6;
+constexpr double LandingSeconds = 1.3;
+/// From the win of a level to the first shape of the next: the stars come in, and the player reads and taps on.
+constexpr double BetweenLevelsSeconds = 6;
+/// A face that has been still for this long speaks.
+constexpr double RestingSeconds = 4.5;
+constexpr std::array VoicesAtRest{"Glance", "Yawn", "Giggle"};
 
-/// The sounds of one drop, from the moment the shape is picked up.
-void AddDrop(std::vector<Cue>& cues, double pick) {
-    cues.insert(cues.end(), {{pick, "Pick"}, {pick + 0.6, "Drop"}, {pick + 1.3, "Thud"}, {pick + 1.5, "Gasp"}});
+/// The sounds of one drop, from the moment the shape is picked up: its face gasps as it falls. The first shape of a
+/// level lands on its stone, which knocks too.
+void AddDrop(std::vector<Cue>& cues, double pick, bool isOnStone) {
+    const double release = pick + ReleaseSeconds;
+    cues.insert(cues.end(), {{pick, "Pick"}, {release, "Drop"}, {release, "Gasp"}, {pick + LandingSeconds, "Thud"}});
+    if (isOnStone) {
+        cues.push_back({pick + LandingSeconds, "Spark"});
+    }
+}
+
+/// A level won with a drop at each pace, from its first pick; gives the moment at which the next level begins.
+double AddLevel(std::vector<Cue>& cues, double first, double pace) {
+    double pick = first;
+    for (int drop = 0; drop < DropsInALevel; ++drop, pick += pace) {
+        AddDrop(cues, pick, drop == 0);
+        if (const double voice = pick + LandingSeconds + RestingSeconds; voice < pick + pace) {
+            cues.push_back({voice, VoicesAtRest[drop % VoicesAtRest.size()]});
+        }
+    }
+    // The pass check counts down the seconds from the last release until all is at rest, and then the stars come in.
+    const double release = pick - pace + ReleaseSeconds;
+    for (int tick = 0; tick < 3; ++tick) {
+        cues.push_back({release + tick, "Tick"});
+    }
+    const double win = release + 2.4;
+    cues.insert(cues.end(), {{win, "Win"}, {win + 0.2, "Star1"}, {win + 0.45, "Star2"}, {win + 0.7, "Star3"}});
+    return win + BetweenLevelsSeconds;
+}
+
+/// Levels won one after another over a level's tune.
+std::vector<Cue> Levels(double seconds, double pace) {
+    std::vector<Cue> cues{{0, "MusicLevel"}};
+    for (double level = 1; level < seconds;) {
+        level = AddLevel(cues, level, pace);
+    }
+    std::erase_if(cues, [seconds](const Cue& cue) { return cue.seconds >= seconds; });
+    return cues;
 }
 
 PlayedSound ReadOutput(const Path& file) {
@@ -90,29 +134,11 @@ std::vector<Cue> PlayedSound::Menu() {
 }
 
 std::vector<Cue> PlayedSound::ThinkingPlay(double seconds) {
-    std::vector<Cue> cues{{0, "MusicLevel"}};
-    for (double pick = 2; pick < seconds; pick += 10) {
-        AddDrop(cues, pick);
-    }
-    return cues;
+    return Levels(seconds, ThinkingSeconds);
 }
 
 std::vector<Cue> PlayedSound::BriskPlay(double seconds) {
-    std::vector<Cue> cues{{0, "MusicLevel"}};
-    for (double level = 1; level < seconds;) {
-        for (int drop = 0; drop < DropsInALevel; ++drop, level += DropSeconds) {
-            AddDrop(cues, level);
-        }
-        // The pass check counts down the seconds once the last shape has landed, and then the stars come in.
-        for (int tick = 0; tick < 5; ++tick, level += 1) {
-            cues.push_back({level + 1, "Tick"});
-        }
-        cues.insert(cues.end(),
-                    {{level + 1, "Win"}, {level + 1.5, "Star1"}, {level + 1.9, "Star2"}, {level + 2.3, "Star3"}});
-        level += 4;
-    }
-    std::erase_if(cues, [seconds](const Cue& cue) { return cue.seconds >= seconds; });
-    return cues;
+    return Levels(seconds, BriskSeconds);
 }
 
 }  // namespace VeskGame

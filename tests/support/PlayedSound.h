@@ -22,10 +22,11 @@ struct PlayedSound {
 
     /// The menu's tune alone.
     static std::vector<Cue> Menu();
-    /// A level's tune, with a shape dropped every ten seconds: picked up, let go, landing, and a face that gasps.
+    /// Levels won one after another as the first levels go, with a shape dropped every ten seconds: picked up, let
+    /// go with a gasp, and landing; the faces at rest that speak meanwhile, the count-down after the last drop, and
+    /// the win with its stars.
     static std::vector<Cue> ThinkingPlay(double seconds);
-    /// Levels won one after another, with a shape dropped every second and a half, the count-down after the last
-    /// drop, and the win with its stars.
+    /// The same with a shape dropped every second and a half.
     static std::vector<Cue> BriskPlay(double seconds);
 
     std::vector<float> samples;

@@ -226,8 +226,8 @@ TEST(AudioDevice, TheMixIsLoudEnoughForASmallLoudspeakerAndNeverClips) {
         double loudness;
     };
     const Scene scenes[] = {{"the menu", PlayedSound::Menu(), Seconds, -22},
-                            {"a level at a thinking pace", PlayedSound::ThinkingPlay(Seconds), Seconds, -20},
-                            {"five levels won at a brisk pace", PlayedSound::BriskPlay(80), 80, -20},
+                            {"levels won at a thinking pace", PlayedSound::ThinkingPlay(Seconds), Seconds, -20},
+                            {"levels won at a brisk pace", PlayedSound::BriskPlay(80), 80, -20},
                             {"pile-ups of sounds", Pileups(Seconds), Seconds, Any}};
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
