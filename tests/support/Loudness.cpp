@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <numeric>
@@ -17,8 +19,11 @@ constexpr double GridSeconds = 0.01;
 constexpr int GridStepsPerBlockStep = 10;
 constexpr double AbsoluteGateLufs = -70;
 constexpr double RelativeGateLu = -10;
-constexpr int Oversampling = 4;
-constexpr int TapsPerPhase = 32;
+/// Fine enough to come within 0.04 dB of a peak between the samples at 19 kHz.
+constexpr int Oversampling = 16;
+/// Long enough, with the window, to pass everything up to 20 kHz within a hundredth of a decibel.
+constexpr int HalfTaps = 32;
+constexpr double KaiserBeta = 8;
 
 /// A filter of two poles and two zeros.
 struct Biquad {
@@ -96,28 +101,75 @@ double Integrated(const std::vector<double>& gridPowers) {
     return Lufs(mean(blocks));
 }
 
-/// Interpolates with a windowed sinc, long enough to find a peak between the samples within a tenth of a decibel.
-double TruePeak(std::span<const float> samples, int channels) {
-    std::vector<std::vector<double>> phases(Oversampling);
+/// The taps that give the sound at each point between two samples, from the sample `HalfTaps - 1` before to the
+/// one `HalfTaps` after, by a sinc in a Kaiser window.
+std::vector<std::vector<double>> InterpolationPhases() {
+    std::vector<std::vector<double>> phases;
     for (int phase = 1; phase < Oversampling; ++phase) {
-        for (int tap = 0; tap < TapsPerPhase; ++tap) {
-            const double t = static_cast<double>(phase) / Oversampling + TapsPerPhase / 2 - 1 - tap;
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / (TapsPerPhase / 2));
-            phases[phase].push_back(window * std::sin(std::numbers::pi * t) / (std::numbers::pi * t));
+        std::vector<double>& taps = phases.emplace_back();
+        for (int offset = 1 - HalfTaps; offset <= HalfTaps; ++offset) {
+            const double t = offset - static_cast<double>(phase) / Oversampling;
+            const double edge = std::sqrt(std::max(0.0, 1 - (t / HalfTaps) * (t / HalfTaps)));
+            const double window = std::cyl_bessel_i(0, KaiserBeta * edge) / std::cyl_bessel_i(0, KaiserBeta);
+            taps.push_back(window * std::sin(std::numbers::pi * t) / (std::numbers::pi * t));
         }
     }
-    const auto frames = static_cast<long>(samples.size() / channels);
+    return phases;
+}
+
+/// The largest of each sample's neighbours that the interpolation after it reaches.
+std::vector<double> NeighbourPeaks(const std::vector<double>& side) {
+    std::vector<double> peaks(side.size());
+    std::deque<size_t> candidates;
+    const size_t frames = side.size();
+    for (size_t next = 0; next < frames + HalfTaps; ++next) {
+        if (next < frames) {
+            while (!candidates.empty() && std::abs(side[candidates.back()]) <= std::abs(side[next])) {
+                candidates.pop_back();
+            }
+            candidates.push_back(next);
+        }
+        if (next < HalfTaps) {
+            continue;
+        }
+        const size_t frame = next - HalfTaps;
+        while (candidates.front() + HalfTaps <= frame) {
+            candidates.pop_front();
+        }
+        peaks[frame] = std::abs(side[candidates.front()]);
+    }
+    return peaks;
+}
+
+/// Oversamples with a long windowed sinc. Only where the neighbours are loud enough to make a new peak between the
+/// samples is the sound between them worked out, which gives the same result many times faster.
+double TruePeak(std::span<const float> samples, int channels) {
+    const std::vector<std::vector<double>> phases = InterpolationPhases();
+    double reach = 0;
+    for (const std::vector<double>& taps : phases) {
+        reach = std::max(reach, std::transform_reduce(taps.begin(), taps.end(), 0.0, std::plus(),
+                                                      [](double tap) { return std::abs(tap); }));
+    }
     double peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, static_cast<double>(std::abs(sample)));
+    }
+    const auto frames = static_cast<long>(samples.size() / channels);
     for (int channel = 0; channel < channels; ++channel) {
-        const auto at = [&](long frame) {
-            return frame < 0 || frame >= frames ? 0.0 : samples[frame * channels + channel];
-        };
+        std::vector<double> side(frames);
         for (long frame = 0; frame < frames; ++frame) {
-            peak = std::max(peak, std::abs(at(frame)));
-            for (int phase = 1; phase < Oversampling; ++phase) {
+            side[frame] = samples[frame * channels + channel];
+        }
+        const std::vector<double> neighbours = NeighbourPeaks(side);
+        for (long frame = 0; frame < frames; ++frame) {
+            if (neighbours[frame] * reach <= peak) {
+                continue;
+            }
+            for (const std::vector<double>& taps : phases) {
                 double value = 0;
-                for (int tap = 0; tap < TapsPerPhase; ++tap) {
-                    value += phases[phase][tap] * at(frame - TapsPerPhase / 2 + 1 + tap);
+                for (int tap = 0; tap < 2 * HalfTaps; ++tap) {
+                    const long at = frame + 1 - HalfTaps + tap;
+                    value += at < 0 || at >= frames ? 0.0 : taps[tap] * side[at];
                 }
                 peak = std::max(peak, std::abs(value));
             }

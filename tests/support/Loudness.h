@@ -11,7 +11,7 @@ struct Loudness {
     double integrated = 0;
     /// Of the loudest block, on a grid of 10 ms, in LUFS.
     double loudestMoment = 0;
-    /// In decibels of full scale, oversampled four times.
+    /// In decibels of full scale, oversampled sixteen times.
     double truePeak = 0;
 
     /// Silence measures as minus infinity. Every channel is a loudspeaker of its own.

@@ -9,6 +9,7 @@
 #include "runtime/base/Log.h"
 #include "runtime/base/Random.h"
 #include "runtime/system/AudioDevice.h"
+#include "runtime/system/EffectLeveller.h"
 
 namespace VeskGame::Audio {
 namespace {
@@ -43,13 +44,17 @@ class Mixer {
 public:
     void PlayEffect(const SoundGroup& group, float volume) {
         LastPlay& last = history[&group];
-        const Voice voice{&group, &PickSource(group, last.source), volume};
+        Voice voice{&group, &PickSource(group, last.source), volume};
         if (now < last.blocksUntil || IsPaused() || Loudness(voice) <= 0) {
             return;
         }
         last = {voice.source, now + RetriggerSeconds};
-        if (const auto channel = device ? device->PlayEffect(voice.source->file, Loudness(voice)) : std::nullopt) {
-            channels[*channel] = voice;
+        if (device) {
+            const float full = Loudness(voice);
+            voice.volume *= leveller.Admit(now, device->SoundOf(voice.source->file) * full * full);
+            if (const auto channel = device->PlayEffect(voice.source->file, Loudness(voice))) {
+                channels[*channel] = voice;
+            }
         }
         heard(group.name);
     }
@@ -134,6 +139,7 @@ private:
 
     double now = 0;
     std::map<const SoundGroup*, LastPlay> history;
+    EffectLeveller leveller;
     std::map<int, Voice> channels;
     Voice music;
     Voice nextMusic;

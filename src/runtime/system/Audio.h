@@ -37,8 +37,9 @@ std::vector<std::string> GroupNames();
 /// Null for an unknown name.
 SoundGroup* FindGroup(std::string_view name);
 
-/// Plays a variation of an effect, unless the same group has only just been played. A tune fades in after the one
-/// before it has faded out, and goes on undisturbed when it is already playing. An unknown name plays nothing.
+/// Plays a variation of an effect, unless the same group has only just been played. An effect that starts in a busy
+/// stretch of play is lowered, so that effects piled upon effects grow little louder together. A tune fades in after
+/// the one before it has faded out, and goes on undisturbed when it is already playing. An unknown name plays nothing.
 void Play(std::string_view name, float volume = 1);
 
 /// Silences everything, and leaves the switches of the groups as they are.

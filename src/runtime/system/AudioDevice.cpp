@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 
@@ -41,20 +45,29 @@ struct MixerLibrary {
     LATE_BOUND(library, Mix_GroupAvailable);
     LATE_BOUND(library, Mix_PlayChannelTimed);
     LATE_BOUND(library, Mix_Volume);
-    LATE_BOUND(library, Mix_Pause);
-    LATE_BOUND(library, Mix_Resume);
     LATE_BOUND(library, Mix_LoadMUS);
     LATE_BOUND(library, Mix_FreeMusic);
     LATE_BOUND(library, Mix_PlayMusic);
     LATE_BOUND(library, Mix_VolumeMusic);
-    LATE_BOUND(library, Mix_PauseMusic);
-    LATE_BOUND(library, Mix_ResumeMusic);
     LATE_BOUND(library, Mix_SetPostMix);
 };
 
 MixerLibrary& Mixer() {
     static MixerLibrary mixer;
     return mixer;
+}
+
+/// The system numbers its open devices from 1 and keeps at most this many open.
+constexpr SDL_AudioDeviceID MostDevices = 16;
+
+std::set<SDL_AudioDeviceID> OpenDevices() {
+    std::set<SDL_AudioDeviceID> open;
+    for (SDL_AudioDeviceID device = 1; device <= MostDevices; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) {
+            open.insert(device);
+        }
+    }
+    return open;
 }
 
 }  // namespace
@@ -74,8 +87,17 @@ AudioDevice::AudioDevice() : ramp(SampleRate, Stereo), bus(SampleRate, Stereo) {
     if (!mixer.library.IsComplete()) {
         throw std::runtime_error(mixer.library.Fault());
     }
+    const std::set<SDL_AudioDeviceID> before = OpenDevices();
     if (mixer.Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames, nullptr, NoFormatChanges) != 0) {
         throw std::runtime_error(SDL_GetError());
+    }
+    // The mixer does not tell which device it opened, and only the device itself stops mixing while it is paused.
+    std::vector<SDL_AudioDeviceID> opened;
+    std::ranges::set_difference(OpenDevices(), before, std::back_inserter(opened));
+    if (opened.size() == 1) {
+        output = opened.front();
+    } else {
+        Log::Warning("Cannot tell which sound device was opened, so it mixes on while the game is paused");
     }
     mixer.Mix_AllocateChannels(ChannelCount);
     mixer.Mix_SetPostMix(&AudioDevice::PostMix, this);
@@ -90,7 +112,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::optional<int> AudioDevice::PlayEffect(const Path& file, float volume) {
-    Mix_Chunk* effect = LoadEffect(file);
+    Mix_Chunk* effect = LoadEffect(file).samples.get();
     const int channel = Mixer().Mix_GroupAvailable(AllChannels);
     if (!effect || channel < 0) {
         return std::nullopt;
@@ -98,6 +120,10 @@ std::optional<int> AudioDevice::PlayEffect(const Path& file, float volume) {
     SetChannelVolume(channel, volume);
     Mixer().Mix_PlayChannelTimed(channel, effect, 0, NoTimeLimit);
     return channel;
+}
+
+double AudioDevice::SoundOf(const Path& file) {
+    return LoadEffect(file).sound;
 }
 
 void AudioDevice::SetChannelVolume(int channel, float volume) {
@@ -123,12 +149,10 @@ void AudioDevice::SetPaused(bool isPaused) {
              !ramp.IsSilent() && SDL_GetTicks() - start < LongestFadeMilliseconds;) {
             SDL_Delay(1);
         }
-        Mixer().Mix_Pause(AllChannels);
-        Mixer().Mix_PauseMusic();
+        SDL_PauseAudioDevice(output, 1);
     } else {
-        Mixer().Mix_Resume(AllChannels);
-        Mixer().Mix_ResumeMusic();
         ramp.FadeIn();
+        SDL_PauseAudioDevice(output, 0);
     }
 }
 
@@ -140,15 +164,25 @@ void AudioDevice::PostMix(void* device, Uint8* stream, int bytes) {
     self.bus.Apply(samples);
 }
 
-Mix_Chunk* AudioDevice::LoadEffect(const Path& file) {
+const AudioDevice::Effect& AudioDevice::LoadEffect(const Path& file) {
     const auto [entry, isNew] = effects.try_emplace(file);
-    if (isNew) {
-        entry->second.reset(Mixer().Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), CloseFile));
-        if (!entry->second) {
-            Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
-        }
+    Effect& effect = entry->second;
+    if (!isNew) {
+        return effect;
     }
-    return entry->second.get();
+    effect.samples.reset(Mixer().Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), CloseFile));
+    if (!effect.samples) {
+        Log::Error("Cannot play {}: {}", file.string(), SDL_GetError());
+        return effect;
+    }
+    // The mixer holds the effect in the format that the device was opened with.
+    const std::span samples(reinterpret_cast<const std::int16_t*>(effect.samples->abuf),
+                            effect.samples->alen / sizeof(std::int16_t));
+    for (const std::int16_t sample : samples) {
+        effect.sound += std::pow(sample / 32768.0, 2);
+    }
+    effect.sound /= SampleRate * Stereo;
+    return effect;
 }
 
 void AudioDevice::Free::operator()(Mix_Chunk* effect) const {

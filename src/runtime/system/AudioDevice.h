@@ -35,13 +35,17 @@ public:
 
     /// Gives the channel on which the effect plays; none when all are busy or the file cannot be read.
     std::optional<int> PlayEffect(const Path& file, float volume);
+    /// How much sound the effect makes at full volume: the square of its samples, summed over its time and averaged
+    /// over the channels, in seconds at full scale. Zero when the file cannot be read.
+    double SoundOf(const Path& file);
     void SetChannelVolume(int channel, float volume);
 
     /// Starts the loop at volume 0, in place of the one before.
     void PlayMusic(const Path& file);
     void SetMusicVolume(float volume);
 
-    /// Fades out before it pauses, and in as it resumes. Pausing waits for the fade, a few hundredths of a second.
+    /// Fades out before it pauses, and in as it resumes. Pausing waits for the fade, a few hundredths of a second, and
+    /// then stops the device, so that nothing is mixed until it resumes.
     void SetPaused(bool isPaused);
 
 private:
@@ -50,15 +54,22 @@ private:
         void operator()(Mix_Music* stream) const;
     };
 
-    Mix_Chunk* LoadEffect(const Path& file);
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, Free> samples;
+        double sound = 0;
+    };
+
+    const Effect& LoadEffect(const Path& file);
     static void PostMix(void* device, Uint8* stream, int bytes);
 
     /// Only the sound thread touches these, once the device is open. The ramp comes first, so that what the bus
     /// holds back for its look-ahead fades out and in with the rest.
     GainRamp ramp;
     MixBus bus;
+    /// Zero when the mixer's device could not be told apart.
+    SDL_AudioDeviceID output = 0;
 
-    std::map<Path, std::unique_ptr<Mix_Chunk, Free>> effects;
+    std::map<Path, Effect> effects;
     std::unique_ptr<Mix_Music, Free> music;
 };
 

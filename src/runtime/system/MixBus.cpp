@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int MostChannels = 8;
 constexpr float FullScale = 32768;
+/// The window of the filter that estimates the sound between the samples: flat within a tenth of a decibel up to
+/// 20 kHz.
+constexpr double KaiserBeta = 4;
 
 float Amplitude(float decibels) {
     return std::pow(10.0f, decibels / 20);
@@ -25,8 +29,6 @@ MixBus::MixBus(int sampleRate, int channels)
       latency(HalfTaps + lookAhead - 1),
       gain(Amplitude(GainDecibels)),
       ceiling(Amplitude(CeilingDecibels)),
-      knee(Amplitude(KneeDecibels)),
-      top(Amplitude(TopDecibels)),
       release(1 - std::exp(-1 / (ReleaseSeconds * static_cast<float>(sampleRate)))),
       delay(static_cast<size_t>((HalfTaps + lookAhead) * channels)),
       wanted(lookAhead, 1.0f),
@@ -36,16 +38,21 @@ MixBus::MixBus(int sampleRate, int channels)
         throw std::invalid_argument("the mix bus takes one to eight channels");
     }
     // A windowed sinc for each point between two samples, scaled so that a steady level passes unchanged.
+    float reach = 1;
     for (int phase = 1; phase < Oversampling; ++phase) {
         auto& taps = phases[phase - 1];
         for (int ago = 0; ago < 2 * HalfTaps; ++ago) {
             const double t = static_cast<double>(phase) / Oversampling - HalfTaps + ago;
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / HalfTaps);
+            const double edge = std::sqrt(std::max(0.0, 1 - (t / HalfTaps) * (t / HalfTaps)));
+            const double window = std::cyl_bessel_i(0, KaiserBeta * edge) / std::cyl_bessel_i(0, KaiserBeta);
             taps[ago] = static_cast<float>(window * std::sin(std::numbers::pi * t) / (std::numbers::pi * t));
         }
         const float sum = std::reduce(taps.begin(), taps.end());
         std::ranges::transform(taps, taps.begin(), [sum](float tap) { return tap / sum; });
+        reach = std::max(reach, std::transform_reduce(taps.begin(), taps.end(), 0.0f, std::plus(),
+                                                      [](float tap) { return std::abs(tap); }));
     }
+    quietEnough = ceiling / reach;
 }
 
 void MixBus::Apply(std::span<float> samples) {
@@ -73,7 +80,7 @@ void MixBus::ApplyFrame(float* frame) {
     newest = (newest + 1) % (static_cast<int>(delay.size()) / channels);
     step = (step + 1) % lookAhead;
     for (int channel = 0; channel < channels; ++channel) {
-        delay[Index(0, channel)] = Shape(frame[channel] * gain);
+        delay[Index(0, channel)] = frame[channel] * gain;
     }
     float peak = 0;
     for (int channel = 0; channel < channels; ++channel) {
@@ -84,26 +91,23 @@ void MixBus::ApplyFrame(float* frame) {
     const float allowed = std::min(HeldGain(peak > ceiling ? ceiling / peak : 1), released + (1 - released) * release);
     released = allowed;
     envelopeSum += allowed - std::exchange(envelope[step], allowed);
-    const auto level = static_cast<float>(envelopeSum / lookAhead);
+    level = static_cast<float>(envelopeSum / lookAhead);
     for (int channel = 0; channel < channels; ++channel) {
         frame[channel] = delay[Index(latency, channel)] * level;
     }
 }
 
-/// Rounds a peak off towards the top, with no corner at the knee. A short peak loses much less of its loudness
-/// this way than when the whole of it is turned down, which keeps the knock of a landing as loud beside the tune.
-float MixBus::Shape(float sample) const {
-    const float size = std::abs(sample);
-    if (size <= knee) {
-        return sample;
-    }
-    const float room = top - knee;
-    return std::copysign(knee + room * std::tanh((size - knee) / room), sample);
-}
-
-/// The highest level between the sample `HalfTaps` frames ago and the next, on the samples and between them.
+/// The highest level between the sample `HalfTaps` frames ago and the next, on the samples and between them. Where
+/// the mix is quiet, that is the louder of the two samples, since nothing between them can reach the ceiling.
 float MixBus::PeakBetween(int channel) const {
     float peak = std::max(std::abs(delay[Index(HalfTaps, channel)]), std::abs(delay[Index(HalfTaps - 1, channel)]));
+    float nearby = 0;
+    for (int ago = 0; ago < 2 * HalfTaps; ++ago) {
+        nearby = std::max(nearby, std::abs(delay[Index(ago, channel)]));
+    }
+    if (nearby <= quietEnough) {
+        return peak;
+    }
     for (const auto& taps : phases) {
         float value = 0;
         for (int ago = 0; ago < 2 * HalfTaps; ++ago) {

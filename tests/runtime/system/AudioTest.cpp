@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "runtime/base/Random.h"
 #include "runtime/system/Audio.h"
 #include "support/Loudness.h"
+#include "support/PlayedSound.h"
 #include "support/TemporaryFolder.h"
 
 namespace VeskGame {
@@ -140,6 +143,17 @@ TEST_F(AudioTest, EverySoundPlaysOnADeviceAndAMissingDeviceIsOnlyAWarning) {
     EXPECT_THAT(logged, ElementsAre(LogType::Warning));
 }
 
+/// The sound devices that are open in that state.
+std::set<SDL_AudioDeviceID> DevicesThat(SDL_AudioStatus status) {
+    std::set<SDL_AudioDeviceID> devices;
+    for (SDL_AudioDeviceID device = 1; device <= 16; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == status) {
+            devices.insert(device);
+        }
+    }
+    return devices;
+}
+
 TEST(AudioDevice, MinimisingFadesTheTuneOutAndRestoringFadesItBackIn) {
     const TemporaryFolder folder;
     const Path file = folder.path / "played.raw";
@@ -153,9 +167,14 @@ TEST(AudioDevice, MinimisingFadesTheTuneOutAndRestoringFadesItBackIn) {
             Audio::Tick(1.0f / 60);
         }
         std::this_thread::sleep_for(400ms);
+        const std::set<SDL_AudioDeviceID> playing = DevicesThat(SDL_AUDIO_PLAYING);
+        ASSERT_EQ(playing.size(), 1u);
         Audio::SetSuspended(true);
+        // A paused device mixes nothing at all, where pausing only the sounds would leave it mixing silence.
+        EXPECT_EQ(DevicesThat(SDL_AUDIO_PAUSED), playing);
         std::this_thread::sleep_for(200ms);
         Audio::SetSuspended(false);
+        EXPECT_EQ(DevicesThat(SDL_AUDIO_PLAYING), playing);
         std::this_thread::sleep_for(400ms);
     }
     unsetenv("SDL_DISKAUDIOFILE");
@@ -186,21 +205,6 @@ TEST(AudioDevice, MinimisingFadesTheTuneOutAndRestoringFadesItBackIn) {
     EXPECT_LT(MeanLoudness(played, resume, resume + Edge), after / 10);
 }
 
-/// A sound that the game asks for at a moment of the output.
-struct Cue {
-    double seconds;
-    std::string group;
-};
-
-/// A level's tune, with a shape dropped every ten seconds: picked up, let go, landing, and a face that gasps.
-std::vector<Cue> ThinkingPlay(double seconds) {
-    std::vector<Cue> cues{{0, "MusicLevel"}};
-    for (double drop = 2; drop < seconds; drop += 10) {
-        cues.insert(cues.end(), {{drop, "Pick"}, {drop + 0.6, "Drop"}, {drop + 1.3, "Thud"}, {drop + 1.5, "Gasp"}});
-    }
-    return cues;
-}
-
 /// Whatever may start together, all at once, twice a second over a level's tune.
 std::vector<Cue> Pileups(double seconds) {
     std::vector<Cue> cues{{0, "MusicLevel"}};
@@ -212,64 +216,30 @@ std::vector<Cue> Pileups(double seconds) {
     return cues;
 }
 
-/// What the game's sound device puts out for the cues, both channels of it, and the samples at full scale. The
-/// device plays into a file faster than a loudspeaker would, and the length of the file is the clock.
-std::pair<std::vector<float>, int> PlayOnDisk(const std::vector<Cue>& cues, double seconds) {
-    const TemporaryFolder folder;
-    const Path file = folder.path / "played.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
-    {
-        const AppScope app;
-        Audio::OpenDevice();
-        double ticked = 0;
-        const auto waitUntil = [&](double moment) {
-            for (;;) {
-                const double played = std::filesystem::exists(file)
-                                          ? static_cast<double>(std::filesystem::file_size(file)) / (4 * 44100)
-                                          : 0;
-                Audio::Tick(static_cast<float>(played - ticked));
-                ticked = played;
-                if (played >= moment) {
-                    return;
-                }
-                std::this_thread::sleep_for(1ms);
-            }
-        };
-        for (const Cue& cue : cues) {
-            waitUntil(cue.seconds);
-            Audio::Play(cue.group);
-        }
-        waitUntil(seconds);
-    }
-    for (const char* name : {"SDL_DISKAUDIODELAY", "SDL_DISKAUDIOFILE", "SDL_AUDIODRIVER"}) {
-        unsetenv(name);
-    }
-    return ReadStereoOutput(file);
-}
-
 TEST(AudioDevice, TheMixIsLoudEnoughForASmallLoudspeakerAndNeverClips) {
     constexpr double Seconds = 40;
     constexpr double Any = std::numeric_limits<double>::quiet_NaN();
     struct Scene {
         const char* name;
         std::vector<Cue> cues;
+        double seconds;
         double loudness;
     };
-    const Scene scenes[] = {{"the menu", {{0, "MusicMenu"}}, -22},
-                            {"a level at a thinking pace", ThinkingPlay(Seconds), -20},
-                            {"pile-ups of sounds", Pileups(Seconds), Any}};
+    const Scene scenes[] = {{"the menu", PlayedSound::Menu(), Seconds, -22},
+                            {"levels won at a thinking pace", PlayedSound::ThinkingPlay(Seconds), Seconds, -20},
+                            {"levels won at a brisk pace", PlayedSound::BriskPlay(80), 80, -20},
+                            {"pile-ups of sounds", Pileups(Seconds), Seconds, Any}};
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
-        const auto [played, clipped] = PlayOnDisk(scene.cues, Seconds);
+        const PlayedSound played = PlayedSound::OnDisk(scene.cues, scene.seconds);
         // The first second holds the fade-in of the tune.
-        const Loudness loudness = Loudness::Measure(std::span(played).subspan(2 * 44100), 2, 44100);
+        const auto rate = PlayedSound::Rate;
+        const Loudness loudness = Loudness::Measure(std::span(played.samples).subspan(2 * rate), 2, rate);
         if (!std::isnan(scene.loudness)) {
             EXPECT_NEAR(loudness.integrated, scene.loudness, 2);
         }
         EXPECT_LE(loudness.truePeak, -1);
-        EXPECT_EQ(clipped, 0);
+        EXPECT_EQ(played.clipped, 0);
     }
 }
 

@@ -43,9 +43,9 @@ void ApplyInBuffers(MixBus& bus, std::vector<Sample>& samples) {
     }
 }
 
-TEST(MixBus, BelowTheKneeTheMixOnlyComesOutLaterAndLouder) {
-    // A chord whose peaks stay under the knee once lifted, different on each side.
-    const float level = Amplitude(MixBus::KneeDecibels - MixBus::GainDecibels - 1) / 3;
+TEST(MixBus, UnderTheCeilingTheMixOnlyComesOutLaterAndLouder) {
+    // A chord whose peaks stay under the ceiling once lifted, different on each side.
+    const float level = Amplitude(MixBus::CeilingDecibels - MixBus::GainDecibels - 0.5f) / 3;
     const std::vector<float> in = Make([level](double time, int channel) {
         return static_cast<float>(level * (Sine(220, time) + Sine(330 + 110 * channel, time) + Sine(1320, time)));
     });
@@ -60,6 +60,7 @@ TEST(MixBus, BelowTheKneeTheMixOnlyComesOutLaterAndLouder) {
     for (size_t index = latency; index < out.size(); ++index) {
         ASSERT_NEAR(out[index], in[index - latency] * Amplitude(MixBus::GainDecibels), 1e-6) << index;
     }
+    EXPECT_EQ(bus.LimiterGain(), 1);
 }
 
 TEST(MixBus, NoPeakPassesTheCeilingNorClipsWhateverComesIn) {
@@ -115,6 +116,20 @@ TEST(MixBus, AfterAPeakTheFullGainComesBackSoonButNotAtOnce) {
     };
     EXPECT_LT(liftAfter(0.01), MixBus::GainDecibels - 1);
     EXPECT_NEAR(liftAfter(1), MixBus::GainDecibels, 0.1);
+}
+
+TEST(LoudnessMeter, FindsThePeaksOfAHighToneBetweenItsSamples) {
+    // Near the top of the band a few points between two samples miss the peak by half a decibel, and a short filter
+    // makes up for it with a gain of its own. The tone swells in and out, since a sudden edge overshoots.
+    const float level = Amplitude(-1);
+    for (const double phase : {0.0, 0.3, 1.1, 2.9}) {
+        SCOPED_TRACE(phase);
+        const std::vector<float> tone = Make([&](double time, int) {
+            const double swell = std::min({1.0, time / 0.1, (2 - time) / 0.1});
+            return static_cast<float>(level * swell * swell * Sine(19000, time, phase));
+        });
+        EXPECT_NEAR(Loudness::Measure(tone, Stereo, Rate).truePeak, -1, 0.04);
+    }
 }
 
 }  // namespace

@@ -159,6 +159,91 @@ TEST(BakedSounds, LeaveRoomForTwoEffectsOfPlayOverTheTune) {
     EXPECT_LT(peaks[0] + peaks[1] + loudestPeak("MusicLevel"), 1);
 }
 
+/// The lift of the mix bus, as a factor.
+float Lift() {
+    return std::pow(10.0f, MixBus::GainDecibels / 20);
+}
+
+/// What the mix bus changes in a sound, beyond its lift and its latency, against the lifted sound; in decibels.
+double Residual(const std::vector<float>& sound) {
+    std::vector<float> heard = sound;
+    MixBus bus(Waveform::Rate, 2);
+    heard.resize(heard.size() + bus.Latency() * 2);
+    bus.Apply(std::span(heard));
+    double change = 0;
+    double total = 0;
+    for (size_t index = 0; index < sound.size(); ++index) {
+        const double wanted = sound[index] * Lift();
+        change += std::pow(heard[index + bus.Latency() * 2] - wanted, 2);
+        total += wanted * wanted;
+    }
+    return 10 * std::log10(change / total);
+}
+
+TEST(BakedSounds, EachPassesTheMixBusAloneUnchanged) {
+    const AppScope app;
+    for (const std::string& name : Audio::GroupNames()) {
+        const SoundGroup& group = *Audio::FindGroup(name);
+        for (const AudioSource& source : group.sources) {
+            SCOPED_TRACE(source.file);
+            Waveform sound = Sox::Decode(source.file, 2);
+            std::ranges::transform(sound.samples, sound.samples.begin(),
+                                   [&](float sample) { return sample * group.volume; });
+            EXPECT_LT(Residual(sound.samples), -30);
+        }
+    }
+}
+
+/// The sound of something that happens every second and a half.
+using Round = std::vector<std::pair<double, const char*>>;
+
+/// The level's tune with a round of effects every second and a half, each at its full volume, as if nothing lowered
+/// a sound that comes again soon.
+std::vector<float> PlayRounds(const Round& round, double seconds) {
+    const SoundGroup& tune = *Audio::FindGroup("MusicLevel");
+    std::vector<float> mix = Sox::Decode(tune.sources.front().file, 2).samples;
+    mix.resize(static_cast<size_t>(seconds * Waveform::Rate) * 2);
+    std::ranges::transform(mix, mix.begin(), [&](float sample) { return sample * tune.volume; });
+    int variation = 0;
+    for (double start = 1; start < seconds - 3; start += 1.5, ++variation) {
+        for (const auto& [after, name] : round) {
+            const SoundGroup& group = *Audio::FindGroup(name);
+            const Waveform sound = Sox::Decode(group.sources[variation % group.sources.size()].file, 2);
+            const auto first = static_cast<size_t>((start + after) * Waveform::Rate) * 2;
+            for (size_t index = 0; index < sound.samples.size(); ++index) {
+                mix[first + index] += sound.samples[index] * group.volume;
+            }
+        }
+    }
+    return mix;
+}
+
+TEST(BakedSounds, TheTuneDipsUnderPeaksOnlyForAMoment) {
+    const AppScope app;
+    const std::pair<const char*, Round> scenes[] = {
+        {"a shape dropped, landing, and a face that gasps", {{0, "Pick"}, {0.6, "Drop"}, {1.3, "Thud"}, {1.5, "Gasp"}}},
+        {"a shape that lands on a stone and cracks an egg", {{0, "Thud"}, {0, "Spark"}, {0, "Crack"}, {0, "Gasp"}}},
+    };
+    const float dip = std::pow(10.0f, -2.0f / 20);
+    float lowest = 1;
+    for (const auto& [name, round] : scenes) {
+        SCOPED_TRACE(name);
+        std::vector<float> mix = PlayRounds(round, 20);
+        MixBus bus(Waveform::Rate, 2);
+        int longestDip = 0;
+        for (size_t frame = 0, run = 0; frame < mix.size(); frame += 2) {
+            bus.Apply(std::span(mix).subspan(frame, 2));
+            run = bus.LimiterGain() < dip ? run + 1 : 0;
+            longestDip = std::max(longestDip, static_cast<int>(run));
+            lowest = std::min(lowest, bus.LimiterGain());
+        }
+        EXPECT_LT(longestDip, Waveform::Rate / 5);
+        EXPECT_LE(Loudness::Measure(mix, 2, Waveform::Rate).truePeak, -1);
+    }
+    // Without a peak that the limiter holds back by more, the test would say nothing.
+    EXPECT_LT(lowest, dip);
+}
+
 /// A content folder with one file of recipes and one tune.
 class SoundJobs : public testing::Test {
 protected:
