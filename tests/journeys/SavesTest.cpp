@@ -285,7 +285,9 @@ TEST_F(OneMoment, ASaveDeletedWholeBringsBothBackFromTheSetAndIsTold) {
         EXPECT_FALSE(IsClaimOpen());
         RunFor(1s);
         ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
-        EXPECT_THAT(ConfirmText(), testing::HasSubstr(ToolLang::GetMsg("LANG_Data_PurchasesKept")));
+        const std::string day = Localization::Current().Date(2030, 6, 13);
+        EXPECT_EQ(ConfirmText(), fmt::format("{} {}", ToolLang::GetMsg("LANG_Data_FromCopyLost", day),
+                                             ToolLang::GetMsg("LANG_Data_PurchasesKept")));
         Quit();
     }
 }

@@ -259,7 +259,10 @@ Path Saves::MarkPath() const {
 
 void Saves::Notify(bool isAnyRowRemade) {
     if (copyMade) {
-        notice = "LANG_Data_FromCopy";
+        // A save that was deleted left no damaged file to keep.
+        const bool isAnySetAside =
+            std::ranges::any_of(damaged, [](const DataService* save) { return !save->SetAsidePath().empty(); });
+        notice = damaged.empty() || isAnySetAside ? "LANG_Data_FromCopy" : "LANG_Data_FromCopyLost";
         return;
     }
     std::optional<size_t> worst;
