@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/common/GlobalVariables.h"
 #include "core/data/DatabaseNames.h"
+#include "core/data/sql/Connection.h"
+#include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
 #include "economy/rewards/daily/DailyBonusProxy.h"
@@ -251,6 +254,39 @@ TEST_F(Killed, AtAnyStepOfPuttingTheSavesBackOneMomentArrivesWithTheDaysClaimsMa
     };
     isSaveDamaged = true;
     KillAtEachStep(damage, start, start);
+}
+
+TEST_F(Killed, AtAnyStepOfARepairTheSavesAreOfOneMoment) {
+    static constexpr const char* Skin = "40200002";
+    const auto buyAfterAnOlderVersion = [this] {
+        StartWith(1000);
+        Quit();
+        // A save of an earlier version, which holds its levels itself and played for longer.
+        const Path older = dataFolder.path / "ClientRWDB_v1.db";
+        std::filesystem::copy(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), older);
+        Sql::Connection shell(older, Sql::OpenFlags::ReadWrite);
+        shell.Key(GlobalVariables::KeyDB);
+        MustWrite(shell.Execute("UPDATE ClientRWTableOnlineBonus SET HistoryOnlineSec = 90000"));
+        BootToMenu();
+        Tap("Skins");
+        Tap(fmt::format("202_{}/Buy", Skin));
+    };
+    const auto repair = [this] {
+        BootToMenu();
+        Tap("Window_Login/Settings");
+        Tap("Dialog_Config/Repair");
+        EnterDanger();
+        Tap("Dialog_Confirm/Ok");
+        RunFrames(3);
+        EXPECT_EQ(ConfirmText(), ToolLang::GetMsg(ToolLang::LANG_Data_Repair_Done));
+        EXPECT_EQ(Account().Coin, 1000);
+    };
+    const auto check = [this] {
+        BootToMenu();
+        const bool hasSkin = GetProxy<WareHouseProxy>()->GetSkin(Skin).has_value();
+        EXPECT_EQ(std::pair(Account().Coin, hasSkin), hasSkin ? std::pair(700, true) : std::pair(1000, false));
+    };
+    KillAtEachStep(buyAfterAnOlderVersion, repair, check);
 }
 
 TEST_F(Killed, InMakingTheCopyOfASaveTheOneBeforeStaysWhole) {
