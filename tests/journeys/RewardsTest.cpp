@@ -304,25 +304,37 @@ TEST_F(Rewards, AMonthCardMadeAgainAfterTheClockWasSetBackCountsTheDaysThatTheSa
         ComeBackAfter(24h);
     }
     Quit();
-    // Every row that names a day of the calendar is gone, and so are the copies; the clock is set back to the day
-    // of the purchase.
-    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-        if (file.filename().string().find(".copy-") != std::string::npos) {
-            std::filesystem::remove(file);
+    const TemporaryFolder kept;
+    std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
+    // Every row that names a day of the calendar is gone, and the clock is set back to the day of the purchase; the
+    // latest day seen is then known from the save's own record, or from its copies.
+    for (const bool isRecordLost : {false, true}) {
+        SCOPED_TRACE(isRecordLost);
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::copy(kept.path, dataFolder.path, std::filesystem::copy_options::recursive);
+        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (!isRecordLost && file.filename().string().find(".copy-") != std::string::npos) {
+                std::filesystem::remove(file);
+            }
         }
-    }
-    {
-        Sql::Connection shell(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), Sql::OpenFlags::ReadWrite);
-        shell.Key(GlobalVariables::KeyDB);
-        for (const char* table : {"ClientRWTableMonthCard", "ClientRWTableDailyBonus", "ClientRWTableOnlineBonus"}) {
-            MustWrite(shell.Execute(fmt::format("DELETE FROM {}", table)));
+        {
+            Sql::Connection shell(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
+                                  Sql::OpenFlags::ReadWrite);
+            shell.Key(GlobalVariables::KeyDB);
+            for (const char* table : {"ClientRWTableMonthCard", "ClientRWTableDailyBonus", "ClientRWTableOnlineBonus",
+                                      isRecordLost ? "ClientRWTableDBInfo" : "ClientRWTableRebate"}) {
+                MustWrite(shell.Execute(fmt::format("DELETE FROM {}", table)));
+            }
         }
+        const auto later = now;
+        now -= 19 * 24h;
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+        // Drawn on the 20 days from the purchase to the latest that the save has seen.
+        EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 10);
+        EXPECT_FALSE(GetProxy<MonthCardProxy>()->IsDrawEnable(month));
+        Quit();
+        now = later;
     }
-    now -= 19 * 24h;
-    Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
-    // Drawn on the 20 days from the purchase to the latest that the save has seen.
-    EXPECT_EQ(GetProxy<MonthCardProxy>()->LeftDay(month), 10);
-    EXPECT_FALSE(GetProxy<MonthCardProxy>()->IsDrawEnable(month));
 }
 
 TEST_F(Rewards, AMendedSaveOpensNoClaimOfTheDayAgain) {

@@ -250,7 +250,18 @@ bool Saves::CloseRows(Sql::Connection& config, bool isAnyFromElsewhere) {
 
 std::string Saves::LatestDayOfCopies() const {
     const auto set = Copies().FindWhole();
-    return set ? GetSecLocalTime(static_cast<int>(set->made)) : "";
+    if (!set) {
+        return "";
+    }
+    // The copy of the general save keeps the days that it had seen, which a clock set back may put after its moment.
+    const std::string made = GetSecLocalTime(static_cast<int>(set->made));
+    const auto copy = DataService::ConnOldDB(set->copies.front(), Sql::OpenFlags::ReadOnly);
+    try {
+        return copy ? std::max(made, MendedRows::LatestDayKnown(*copy)) : made;
+    } catch (const Sql::Error& error) {
+        Log::Warning("the days of {} cannot be read: {}", set->copies.front().string(), error.what());
+        return made;
+    }
 }
 
 Path Saves::MarkPath() const {
