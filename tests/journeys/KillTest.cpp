@@ -7,9 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/common/GlobalVariables.h"
 #include "core/data/DatabaseNames.h"
-#include "core/data/sql/Connection.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/items/WareHouseProxy.h"
@@ -19,6 +17,7 @@
 #include "support/Economy.h"
 #include "support/Environment.h"
 #include "support/Progress.h"
+#include "support/SaveFiles.h"
 
 namespace VeskGame {
 namespace {
@@ -114,14 +113,6 @@ protected:
         }
     }
 
-    void RemoveCopies() {
-        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-            if (file.filename().string().find(".copy-") != std::string::npos) {
-                std::filesystem::remove(file);
-            }
-        }
-    }
-
     /// 42 coins and 6 stars are in the copies; 7 coins and 18 stars in the saves alone, of which the general one is
     /// then damaged.
     void PlayAfterTheCopiesAndDamage() {
@@ -201,7 +192,7 @@ TEST_F(Killed, InAnUpgradeTheOlderSaveStillArrivesWhole) {
         PassLevels({3, 2, 1});
         Quit();
         // As a new version names its saves: the copies of the older ones name those.
-        RemoveCopies();
+        RemoveCopies(dataFolder.path);
         for (const std::string name : {DatabaseNames::Save, DatabaseNames::Progress}) {
             const std::string older = name.substr(0, name.rfind("_v")) + "_v0";
             std::filesystem::rename(dataFolder.path / (name + ".db"), dataFolder.path / (older + ".db"));
@@ -220,7 +211,7 @@ TEST_F(Killed, InMendingADamagedSaveAllThatCanBeReadStillArrives) {
     const auto damage = [this] {
         StartWith(42);
         Quit();
-        RemoveCopies();
+        RemoveCopies(dataFolder.path);
         const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
         ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
     };
@@ -261,12 +252,7 @@ TEST_F(Killed, AtAnyStepOfARepairTheSavesAreOfOneMoment) {
     const auto buyAfterAnOlderVersion = [this] {
         StartWith(1000);
         Quit();
-        // A save of an earlier version, which holds its levels itself and played for longer.
-        const Path older = dataFolder.path / "ClientRWDB_v1.db";
-        std::filesystem::copy(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), older);
-        Sql::Connection shell(older, Sql::OpenFlags::ReadWrite);
-        shell.Key(GlobalVariables::KeyDB);
-        MustWrite(shell.Execute("UPDATE ClientRWTableOnlineBonus SET HistoryOnlineSec = 90000"));
+        LeaveOlderSaveThatPlayedLonger(dataFolder.path);
         BootToMenu();
         Tap("Skins");
         Tap(fmt::format("202_{}/Buy", Skin));

@@ -18,6 +18,7 @@
 #include "support/DamagedPage.h"
 #include "support/Economy.h"
 #include "support/RefusedWrites.h"
+#include "support/SaveFiles.h"
 
 namespace VeskGame {
 namespace {
@@ -254,17 +255,10 @@ TEST_F(Rewards, ADayClaimedWhileTheClockWasAheadStaysClaimedUntilTheCalendarPass
 TEST_F(Rewards, ABoughtMonthCardOutlivesItsLostRowAndDrawsNoDayTwice) {
     constexpr auto month = TableConsts::MonthCardTypes::Month;
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
-    const auto removeCopies = [this] {
-        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-            if (file.filename().string().find(".copy-") != std::string::npos) {
-                std::filesystem::remove(file);
-            }
-        }
-    };
     const std::vector<std::pair<const char*, std::function<void()>>> losses = {
         {"its page damaged, with no copy",
          [&] {
-             removeCopies();
+             RemoveCopies(dataFolder.path);
              ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableMonthCard")));
          }},
         {"its row deleted", [&] {
@@ -312,10 +306,8 @@ TEST_F(Rewards, AMonthCardMadeAgainAfterTheClockWasSetBackCountsTheDaysThatTheSa
         SCOPED_TRACE(isRecordLost);
         std::filesystem::remove_all(dataFolder.path);
         std::filesystem::copy(kept.path, dataFolder.path, std::filesystem::copy_options::recursive);
-        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-            if (!isRecordLost && file.filename().string().find(".copy-") != std::string::npos) {
-                std::filesystem::remove(file);
-            }
+        if (!isRecordLost) {
+            RemoveCopies(dataFolder.path);
         }
         {
             Sql::Connection shell(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"),
@@ -348,11 +340,7 @@ TEST_F(Rewards, AMendedSaveOpensNoClaimOfTheDayAgain) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         Quit();
-        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-            if (file.filename().string().find(".copy-") != std::string::npos) {
-                std::filesystem::remove(file);
-            }
-        }
+        RemoveCopies(dataFolder.path);
         ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyBonus")));
         Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
         RunFor(1s);

@@ -20,6 +20,7 @@
 #include "support/Game.h"
 #include "support/Level.h"
 #include "support/Progress.h"
+#include "support/SaveFiles.h"
 
 namespace VeskGame {
 namespace {
@@ -58,14 +59,6 @@ protected:
             .FindWhole()
             .value()
             .made;
-    }
-
-    void RemoveCopies() {
-        for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-            if (file.filename().string().find(".copy-") != std::string::npos) {
-                std::filesystem::remove(file);
-            }
-        }
     }
 };
 
@@ -151,7 +144,7 @@ TEST_F(Saves, ADamagedPageComesBackFromTheCopyOfTheDayItNamesOnce) {
         // The set that served is gone; the one that the game keeps as it quits holds the mended moment.
         EXPECT_FALSE(DBManager::Instance().SaveLife().Copies().FindWhole());
         Quit();
-        RemoveCopies();
+        RemoveCopies(dataFolder.path);
     }
 }
 
@@ -261,11 +254,7 @@ TEST_F(OneMoment, AnyDamagedPageGivesBackTheStartOrTheEndOfTheDayWhole) {
 
 TEST_F(OneMoment, WithoutTheCopiesADamagedPageGivesNothingBack) {
     PlayADayAfterTheCopy();
-    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-        if (file.filename().string().find(".copy-") != std::string::npos) {
-            std::filesystem::remove(file);
-        }
-    }
+    RemoveCopies(dataFolder.path);
     BootWithEachDamage([this](const Holding& held) {
         EXPECT_LE(held.coins, after.coins) << held;
         EXPECT_LE(held.stars, after.stars) << held;
@@ -295,25 +284,14 @@ TEST_F(OneMoment, ASaveDeletedWholeBringsBothBackFromTheSetAndIsTold) {
 TEST_F(OneMoment, RepairAfterAPurchaseGivesBackOneMomentWholeOrNothing) {
     BootToMenu([] { SetCoins(1000); });
     Quit();
-    // A save of an earlier version, which holds its levels itself and played for longer.
-    const Path older = dataFolder.path / "ClientRWDB_v1.db";
-    std::filesystem::copy(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"), older);
-    {
-        Sql::Connection shell(older, Sql::OpenFlags::ReadWrite);
-        shell.Key(GlobalVariables::KeyDB);
-        MustWrite(shell.Execute("UPDATE ClientRWTableOnlineBonus SET HistoryOnlineSec = 90000"));
-    }
+    LeaveOlderSaveThatPlayedLonger(dataFolder.path);
     BootToMenu();
     Tap("Skins");
     Tap(fmt::format("202_{}/Buy", Skin));
     ASSERT_EQ(Held().coins, 700);
     Quit();
     // The save is mended from itself, and keeps the skin that the coins paid for.
-    for (const Path& file : std::filesystem::directory_iterator(dataFolder.path)) {
-        if (file.filename().string().find(".copy-") != std::string::npos) {
-            std::filesystem::remove(file);
-        }
-    }
+    RemoveCopies(dataFolder.path);
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
     ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
     BootToMenu();
