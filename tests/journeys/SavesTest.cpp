@@ -281,6 +281,27 @@ TEST_F(OneMoment, ASaveDeletedWholeBringsBothBackFromTheSetAndIsTold) {
     }
 }
 
+TEST_F(OneMoment, WithoutTheSetASaveDeletedWholeIsToldLostAndNeverTakenForAFirstStart) {
+    PlayADayAfterTheCopy();
+    RemoveCopies(dataFolder.path);
+    const TemporaryFolder kept;
+    std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
+    for (const std::string_view name : {DatabaseNames::Save, DatabaseNames::Progress}) {
+        SCOPED_TRACE(name);
+        const Path save = dataFolder.path / (std::string(name) + ".db");
+        Damage(kept, save, "");
+        std::filesystem::remove(save);
+        Boot([] { MustWrite(GetProxy<AccountProxy>()->SaveShownSubscription()); });
+        EXPECT_FALSE(IsClaimOpen());
+        RunFor(1s);
+        ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
+        EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Lost"));
+        Quit();
+        // A save begun again from its template would stand in for the player's in a set.
+        EXPECT_FALSE(DBManager::Instance().SaveLife().Copies().IsAnyThere());
+    }
+}
+
 TEST_F(OneMoment, RepairAfterAPurchaseGivesBackOneMomentWholeOrNothing) {
     BootToMenu([] { SetCoins(1000); });
     Quit();

@@ -106,7 +106,7 @@ void Saves::Open(Sql::Connection& config) {
     if (!isRestored) {
         std::ranges::for_each(damaged, &DataService::PutMendingInPlace);
     }
-    Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*general.Conn, DateTimeStr()));
+    NoteToday();
     Notify(isAnyRowRemade);
     mayKeep = !isAnyFromTemplate && !isAnyRowRemade;
     // A start that mended nothing is one real moment of both saves.
@@ -146,12 +146,19 @@ bool Saves::IsLost(const DataService& save) const {
     if (Copies().IsAnyThere()) {
         return true;
     }
+    // Each start that opened the saves notes its day in both, so that either tells of the player beside it.
     const DataService& other = &save == &general ? progress : general;
     if (!other.SetAsidePath().empty()) {
         return true;
     }
     const auto info = other.Conn ? other.Conn->Table<ClientRWTableDBInfo>().First() : std::nullopt;
     return info && !info->LatestDay.empty();
+}
+
+void Saves::NoteToday() {
+    for (DataService* save : {&general, &progress}) {
+        Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*save->Conn, DateTimeStr()));
+    }
 }
 
 void Saves::PutBackFrom(const Moment& moment, Sql::Connection& config) {
@@ -299,7 +306,7 @@ SaveCopies Saves::Copies() const {
 }
 
 bool Saves::Keep() {
-    Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*general.Conn, DateTimeStr()));
+    NoteToday();
     if (!Copies().Keep({general.Conn.get(), progress.Conn.get()})) {
         return false;
     }

@@ -53,6 +53,8 @@ private:
     std::optional<Path> ProgressOf(const Path& older) const;
     void OpenEach();
     bool IsLost(const DataService& save) const;
+    /// Notes today as a day that both saves have seen.
+    void NoteToday();
     void PutBackFrom(const Moment& moment, Sql::Connection& config);
     std::optional<std::int64_t> FinishPuttingBack();
     void PrepareGeneral(Sql::Connection& mending, const Path& before, Sql::Connection& config) const;
