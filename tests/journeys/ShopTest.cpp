@@ -16,6 +16,7 @@
 #include "support/Economy.h"
 #include "support/Progress.h"
 #include "support/RefusedWrites.h"
+#include "support/SaveFiles.h"
 
 namespace VeskGame {
 namespace {
@@ -202,6 +203,33 @@ TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesARestoreToAMomentBeforeIt) {
             }
             Quit();
         }
+    }
+}
+
+TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesASaveLostWithItsCopiesAndAnOldCardStaysRunOut) {
+    StartWith(0);
+    ComeBackAfter(1s);
+    Tap("MonthCard");
+    BuyInStore("Inactive/Buy");
+    ASSERT_EQ(Gained(), Purse{.coins = 500});
+    const std::string orderId = StoreLedger::Load().orders.at(0).id;
+    Quit();
+    // The card's term of 30 days ran out long before the save went, together with its copies.
+    now += 40 * 24h;
+    RemoveCopies(dataFolder.path);
+    std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
+    for (int start = 0; start < 2; ++start) {
+        BootToMenu();
+        RunFor(2s);
+        EXPECT_EQ(Account().Coin, 500);
+        EXPECT_EQ(MonthCardDays(), 0);
+        using Purchase = ClientRWTableHistoryRecharge;
+        EXPECT_EQ(SaveDB().Table<Purchase>().Where(&Purchase::OrderId, orderId).Count(), 1);
+        if (start == 0) {
+            ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
+            EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Lost"));
+        }
+        Quit();
     }
 }
 

@@ -121,8 +121,10 @@ void ShopProxy::GrantListedOrders(const std::vector<StoreProduct>& listed) {
     Sql::MayGoUnwritten(SaveDB().Transaction([&] {
         for (const StoreProduct& order : listed) {
             const auto payPoint = GetItemByPayPoint(order.definition.id);
+            // A card given again counts its days from the order's own day.
+            const int paid = order.purchased > 0 ? Saturated(order.purchased) : PhoneSec();
             const ClientRWTableHistoryRecharge record = {
-                .OrderId = order.transactionId, .Point = order.definition.id, .Time = PhoneSec()};
+                .OrderId = order.transactionId, .Point = order.definition.id, .Time = paid};
             if (payPoint && !order.transactionId.empty() && !IsRecorded(order.transactionId) &&
                 !GrantAndRecord(*payPoint, record, true)) {
                 return false;

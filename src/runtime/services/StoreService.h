@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct StoreProduct {
     std::string priceText;
     /// The order that an event is about.
     std::string transactionId;
+    /// When that order was paid, in seconds since 1970; 0 where the store does not say.
+    std::int64_t purchased = 0;
 };
 
 /// An in-app purchase service, whose answers arrive on the main thread.

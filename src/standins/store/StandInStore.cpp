@@ -84,6 +84,7 @@ std::vector<StoreProduct> StandInStore::PastOrders() const {
     std::vector<StoreProduct> orders;
     for (const StoreLedger::Order& order : StoreLedger::Load().orders) {
         orders.push_back(Describe(order.productId, order.id));
+        orders.back().purchased = order.purchased;
     }
     return orders;
 }
@@ -111,7 +112,7 @@ void StandInStore::PlaceOrder(const std::string& productId) {
         Describe(productId, fmt::format("standin-{}-{}", Clock::UnixSeconds(), ledger.orders.size() + 1));
     const bool isPlan = product.definition.type == ProductType::Subscription;
     const std::int64_t expiry = isPlan ? Clock::UnixSeconds() + PeriodOf(product.definition).count() : 0;
-    ledger.orders.push_back({product.transactionId, productId, expiry});
+    ledger.orders.push_back({product.transactionId, productId, expiry, false, Clock::UnixSeconds()});
     if (ledger.Save()) {
         listener.onPurchase(product);
     } else {

@@ -18,8 +18,13 @@ Path LedgerFile() {
 StoreLedger StoreLedger::Load() {
     StoreLedger ledger;
     std::istringstream lines(Files::Read(LedgerFile()).value_or(""));
-    for (Order order; lines >> order.id >> order.productId >> order.expiry >> order.isFinished;) {
-        ledger.orders.push_back(order);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        Order order;
+        if (fields >> order.id >> order.productId >> order.expiry >> order.isFinished) {
+            fields >> order.purchased;
+            ledger.orders.push_back(order);
+        }
     }
     return ledger;
 }
@@ -27,7 +32,8 @@ StoreLedger StoreLedger::Load() {
 bool StoreLedger::Save() const {
     std::string lines;
     for (const Order& order : orders) {
-        lines += fmt::format("{} {} {} {:d}\n", order.id, order.productId, order.expiry, order.isFinished);
+        lines += fmt::format("{} {} {} {:d} {}\n", order.id, order.productId, order.expiry, order.isFinished,
+                             order.purchased);
     }
     return Files::Write(LedgerFile(), lines);
 }

@@ -14,6 +14,8 @@ struct StoreLedger {
         /// When a subscription runs out; 0 for anything else.
         std::int64_t expiry = 0;
         bool isFinished = false;
+        /// When it was paid, in seconds since 1970; 0 in the lines of a ledger from before that was kept.
+        std::int64_t purchased = 0;
     };
 
     static StoreLedger Load();

@@ -56,7 +56,8 @@ int Queue(Sql::Connection* before, Sql::Connection& restored) {
     if (!IsQueued(restored, "")) {
         Add(restored, {});
     }
-    Log::Info("{} purchases made after the copy are to be granted again", queued);
+    Log::Info("{} purchases that the save before held are to be granted again, with those that the store lists",
+              queued);
     return queued;
 }
 

@@ -7,9 +7,9 @@
 
 namespace VeskGame {
 
-/// A purchase paid with money that putting the saves back to an earlier moment took back, kept in the general save
-/// until the shop grants it again: its record as the purchase history held it. The row without an order id stands
-/// for the orders that the store itself lists, which are read once the store is ready.
+/// A purchase paid with money that putting the saves back to an earlier moment, or losing the general save whole, took
+/// back, kept in the general save until the shop grants it again: its record as the purchase history held it. The row
+/// without an order id stands for the orders that the store itself lists, which are read once the store is ready.
 struct SaveRestoredOrder {
     int Id = 0;
     std::string OrderId;

@@ -102,7 +102,11 @@ void Saves::Open(Sql::Connection& config) {
     }
     const bool isAnyFromTemplate =
         !isRestored && std::ranges::any_of(damaged, [](const DataService* save) { return !save->Mended().IsWhole(); });
-    const bool isAnyRowRemade = CloseRows(config, isRestored || isFinished || isAnyFromTemplate);
+    // A general save of which nothing could be read took every order paid for with money with it: the store's own
+    // list tells them again.
+    const bool isEveryOrderLost = !isRestored && std::ranges::find(damaged, &general) != damaged.end() &&
+                                  (general.SetAsidePath().empty() || general.Mended().isFileUnreadable);
+    const bool isAnyRowRemade = CloseRows(config, isRestored || isFinished || isAnyFromTemplate, isEveryOrderLost);
     if (!isRestored) {
         std::ranges::for_each(damaged, &DataService::PutMendingInPlace);
     }
@@ -240,12 +244,15 @@ std::optional<std::int64_t> Saves::FinishPuttingBack() {
     return ParseInt64(mark->substr(FromCopyMark.size())).value_or(Clock::UnixSeconds());
 }
 
-bool Saves::CloseRows(Sql::Connection& config, bool isAnyFromElsewhere) {
+bool Saves::CloseRows(Sql::Connection& config, bool isAnyFromElsewhere, bool isEveryOrderLost) {
     const auto latestOfCopies = [this] { return LatestDayOfCopies(); };
     bool isAnyRowRemade = MendedRows::RemakeMissing(progress, config, latestOfCopies);
     // The rows made again and the closed claims are kept together, before a mended save takes its place.
     const bool isClosed = general.Conn->Transaction([&] {
         isAnyRowRemade = MendedRows::RemakeMissing(general, config, latestOfCopies) || isAnyRowRemade;
+        if (isEveryOrderLost) {
+            RestoredOrders::Queue(nullptr, *general.Conn);
+        }
         return !(isAnyRowRemade || isAnyFromElsewhere) || MendedRows::CountTodaysClaimsAsMade(*general.Conn, config);
     });
     if (!isClosed) {

@@ -58,7 +58,7 @@ private:
     void PutBackFrom(const Moment& moment, Sql::Connection& config);
     std::optional<std::int64_t> FinishPuttingBack();
     void PrepareGeneral(Sql::Connection& mending, const Path& before, Sql::Connection& config) const;
-    bool CloseRows(Sql::Connection& config, bool isAnyFromElsewhere);
+    bool CloseRows(Sql::Connection& config, bool isAnyFromElsewhere, bool isEveryOrderLost);
     std::string LatestDayOfCopies() const;
     Path MarkPath() const;
     void Notify(bool isAnyRowRemade);
