@@ -1,11 +1,14 @@
 #include "core/common/GlobalVariables.h"
+#include "core/common/TableConsts.h"
 #include "core/data/DBManager.h"
 #include "core/data/DatabaseNames.h"
 #include "core/services/ToolLang.h"
 #include "core/ui/UIController.h"
 #include "economy/chapters/DLCProxy.h"
 #include "economy/items/WareHouseProxy.h"
+#include "economy/rewards/missions/DailyMissionProxy.h"
 #include "economy/rewards/paid/MonthCardProxy.h"
+#include "economy/rewards/paid/RechargeProxy.h"
 #include "economy/shop/ShopProxy.h"
 #include "runtime/services/Services.h"
 #include "runtime/services/StoreService.h"
@@ -197,6 +200,10 @@ TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesARestoreToAMomentBeforeIt) {
             using Purchase = ClientRWTableHistoryRecharge;
             EXPECT_EQ(SaveDB().Table<Purchase>().Where(&Purchase::OrderId, orderId).Count(), 1);
             EXPECT_EQ(Account().Recharge, GetProxy<ShopProxy>()->GetItemByPayPoint("1010")->Price);
+            // The gifts that the purchase reached may have been claimed in the moment lost: none is claimed twice.
+            EXPECT_FALSE(GetProxy<RechargeProxy>()->IsAnyDrawEnable());
+            EXPECT_TRUE(
+                GetProxy<DailyMissionProxy>()->GetMissionRW(TableConsts::Mission_Id_First_Recharge)->IsDrawDone());
             if (start == 0) {
                 ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
                 EXPECT_THAT(ConfirmText(), testing::HasSubstr(ToolLang::GetMsg("LANG_Data_PurchasesKept")));
@@ -223,6 +230,7 @@ TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesASaveLostWithItsCopiesAndAnOldCa
         RunFor(2s);
         EXPECT_EQ(Account().Coin, 500);
         EXPECT_EQ(MonthCardDays(), 0);
+        EXPECT_FALSE(GetProxy<RechargeProxy>()->IsAnyDrawEnable());
         using Purchase = ClientRWTableHistoryRecharge;
         EXPECT_EQ(SaveDB().Table<Purchase>().Where(&Purchase::OrderId, orderId).Count(), 1);
         if (start == 0) {

@@ -328,14 +328,21 @@ bool AccountProxy::SaveHistoryRecharge(const std::string& orderId, float campaig
     return SaveHistoryRecharge(ClientRWTableHistoryRecharge::Create(orderId, campaignBonus, payData), payData);
 }
 
-bool AccountProxy::SaveHistoryRecharge(ClientRWTableHistoryRecharge record, const ClientROTablePayPoint& payData) {
+bool AccountProxy::SaveHistoryRecharge(ClientRWTableHistoryRecharge record, const ClientROTablePayPoint& payData,
+                                       bool isGrantedAgain) {
     return SaveDB().Transaction([&] {
         if (!ChangeAccount([&](AccountRow& account) { AddSaturating(account.Recharge, payData.Price); }) ||
             !SaveDB().Insert(record)) {
             return false;
         }
-        GetProxy<DailyMissionProxy>()->ProgressOnce(TableConsts::Mission_Id_Recharge);
-        GetProxy<DailyMissionProxy>()->ProgressOnce(TableConsts::Mission_Id_First_Recharge);
+        DailyMissionProxy& missions = *GetProxy<DailyMissionProxy>();
+        for (const char* mission : {TableConsts::Mission_Id_Recharge, TableConsts::Mission_Id_First_Recharge}) {
+            if (isGrantedAgain) {
+                missions.ProgressOnceAsClaimed(mission);
+            } else {
+                missions.ProgressOnce(mission);
+            }
+        }
         SendWhenSaved(AppActionId::RECHARGE_CHANGED, payData);
         return true;
     });

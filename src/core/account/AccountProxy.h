@@ -98,8 +98,10 @@ public:
     /// Records a completed purchase, and sends "RECHARGE_CHANGED" with the `ClientROTablePayPoint`.
     [[nodiscard]] bool SaveHistoryRecharge(const std::string& orderId, float campaignBonus,
                                            const ClientROTablePayPoint& payData);
-    /// Records a purchase as the record has it, its moment included.
-    [[nodiscard]] bool SaveHistoryRecharge(ClientRWTableHistoryRecharge record, const ClientROTablePayPoint& payData);
+    /// Records a purchase as the record has it, its moment included. A purchase granted again after the saves went
+    /// back counts the missions that it completes as claimed: whether they were is what the moment put back lost.
+    [[nodiscard]] bool SaveHistoryRecharge(ClientRWTableHistoryRecharge record, const ClientROTablePayPoint& payData,
+                                           bool isGrantedAgain = false);
 
     void SwitchSound();
     void SwitchMusic();

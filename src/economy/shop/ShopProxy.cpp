@@ -15,6 +15,7 @@
 #include "core/ui/Notices.h"
 #include "economy/rewards/paid/CampaignProxy.h"
 #include "economy/rewards/paid/MonthCardProxy.h"
+#include "economy/rewards/paid/RechargeProxy.h"
 #include "economy/shop/IAPManager.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Saturating.h"
@@ -87,11 +88,15 @@ bool ShopProxy::GrantAndRecord(const ClientROTablePayPoint& payPoint, const Clie
         return isRestored ? MendedRows::RebuildMonthCard(SaveDB(), ConfigDB(), payPoint.Id)
                           : GetProxy<MonthCardProxy>()->BuyMonthCard(TableConsts::MonthCardTypes::Month);
     };
+    // Only the order's goods come again: the gifts that paying reached were given, or not, in the moment lost.
+    const auto before = account.Account();
+    const int rechargeBefore = before ? before->Recharge : 0;
     return SaveDB().Transaction([&] {
         return AddItemWithBonus(slots[0].itemId, slots[0].amount, record.CampaignBonus) &&
                account.AddItem(RewardSlots(slots.begin() + 1, slots.end()), AccountProxy::Reason::Purchase) &&
-               account.SaveHistoryRecharge(record, payPoint) && (!isMonthCard || giveCard()) &&
-               (!payPoint.IsSubscription() || account.ChangeSubscription(true));
+               account.SaveHistoryRecharge(record, payPoint, isRestored) && (!isMonthCard || giveCard()) &&
+               (!payPoint.IsSubscription() || account.ChangeSubscription(true)) &&
+               (!isRestored || GetProxy<RechargeProxy>()->WithholdReachedSince(rechargeBefore));
     });
 }
 

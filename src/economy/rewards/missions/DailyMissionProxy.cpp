@@ -89,8 +89,7 @@ void DailyMissionProxy::DrawReward(const Chain& shown) {
         return;
     }
     Chain chain = *read;
-    chain.DrawSubId = chain.HandlingSubId;
-    chain.HandlingSubId = std::min(chain.HandlingSubId + 1, GetMissionCount(chain.Id) - 1);
+    ClaimStepInHand(chain);
     const auto mark = [&] { return SaveDB().Update(chain); };
     if (ClaimWithNotice(
             step->Rewards(), [&] { return IsUnchanged(*read); }, mark)) {
@@ -98,13 +97,30 @@ void DailyMissionProxy::DrawReward(const Chain& shown) {
     }
 }
 
+void DailyMissionProxy::ClaimStepInHand(Chain& chain) const {
+    chain.DrawSubId = chain.HandlingSubId;
+    chain.HandlingSubId = std::min(chain.HandlingSubId + 1, GetMissionCount(chain.Id) - 1);
+}
+
 void DailyMissionProxy::Progress(const std::string& missionId, int amount) {
+    Progress(missionId, amount, false);
+}
+
+void DailyMissionProxy::ProgressOnceAsClaimed(const std::string& missionId) {
+    Progress(missionId, 1, true);
+}
+
+void DailyMissionProxy::Progress(const std::string& missionId, int amount, bool isReachedClaimed) {
     const auto stored = GetMissionRW(missionId);
     if (!stored || amount <= 0) {
         return;
     }
     Chain chain = IsExpired(*stored) ? StartedToday(*stored) : *stored;
     AddSaturating(chain.Amount, amount);
+    for (auto step = GetMissionRO(chain.Id, chain.HandlingSubId);
+         isReachedClaimed && step && chain.IsDrawEnable(step->Ar); step = GetMissionRO(chain.Id, chain.HandlingSubId)) {
+        ClaimStepInHand(chain);
+    }
     if (SaveDB().Update(chain)) {
         SendWhenSaved(AppActionId::DAILY_MISSION_CHANGED);
     }

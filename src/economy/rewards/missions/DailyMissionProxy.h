@@ -34,6 +34,12 @@ public:
     /// These add to today's progress, as part of the transaction that they are called in.
     void Progress(const std::string& missionId, int amount);
     void ProgressOnce(const std::string& missionId) { Progress(missionId, 1); }
+    /// Adds one, and counts each step that the chain then reaches as claimed, without its rewards.
+    void ProgressOnceAsClaimed(const std::string& missionId);
+
+private:
+    void ClaimStepInHand(ClientRWTableDailyMission& chain) const;
+    void Progress(const std::string& missionId, int amount, bool isReachedClaimed);
 };
 
 }  // namespace VeskGame

@@ -38,4 +38,15 @@ bool RechargeProxy::DrawReward(const std::string& tierId) {
     return SaveDB().Update(TierState{.Id = tierId, .IsDraw = 1, .DrawTime = PhoneSec()});
 }
 
+bool RechargeProxy::WithholdReachedSince(int recharge) {
+    return SaveDB().Transaction([&] {
+        for (const Tier& tier : ConfigDB().Table<Tier>().All()) {
+            if (tier.DrawPrice > recharge && IsDrawEnable(tier) && !DrawReward(tier.Id)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 }  // namespace VeskGame

@@ -20,6 +20,9 @@ public:
     bool IsAnyDrawEnable() const;
     /// Marks the tier as claimed; the caller grants its rewards.
     [[nodiscard]] bool DrawReward(const std::string& tierId);
+    /// Counts as claimed each tier that the purchases reach now and did not at that sum, without its rewards: for
+    /// purchases granted again, whose tiers the moment put back no longer tells whether they were claimed.
+    [[nodiscard]] bool WithholdReachedSince(int recharge);
 };
 
 }  // namespace VeskGame
