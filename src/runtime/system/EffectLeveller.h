@@ -12,7 +12,7 @@ public:
     static constexpr double MemorySeconds = 15;
     /// The sound that the memory may hold before new effects are lowered, in seconds at full scale: what a level
     /// played at a thinking pace, a drop every ten seconds, leaves there.
-    static constexpr double RoomSeconds = 0.0065;
+    static constexpr double RoomSeconds = 0.005;
     /// Past the room, each decibel more in memory lowers a new effect by this many decibels, so that a busy stretch
     /// settles a little over the room, as under a limiter with a ratio of four.
     static constexpr double Slope = 3;
