@@ -29,11 +29,7 @@ void SaveNotices::OnTick() {
     const bool isAtMenu = IsPanelOpening(PanelId::Window_Login);
     if (isAtMenu || IsPanelOpening(PanelId::Window_Battle)) {
         if (const auto notice = saves.TakeNotice()) {
-            // Going back to a moment keeps what was paid for since, which the player is told as well.
-            const auto copyMade = saves.CopyMade();
-            ShowNotice(copyMade ? fmt::format("{} {}", ToolLang::GetMsg(*notice, DayOf(*copyMade)),
-                                              ToolLang::GetMsg("LANG_Data_PurchasesKept"))
-                                : ToolLang::GetMsg(*notice));
+            ShowNotice(SaveNoticeText(*notice, saves.CopyMade()));
         }
     }
     // A write refused while the game starts is told on the first screen of the start, which need not be the menu: a
@@ -48,6 +44,13 @@ void SaveNotices::OnTick() {
         isRefusalTold = true;
         ShowNotice(ToolLang::GetMsg("LANG_Data_NotSaved"));
     }
+}
+
+std::string SaveNoticeText(const std::string& key, std::optional<std::int64_t> copyMade) {
+    // Going back to a moment keeps what was paid for since, which the player is told as well.
+    return copyMade ? fmt::format("{} {}", ToolLang::GetMsg(key, DayOf(*copyMade)),
+                                  ToolLang::GetMsg("LANG_Data_PurchasesKept"))
+                    : ToolLang::GetMsg(key);
 }
 
 void ShowNotSavedNotice(Callback<> onClosed) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "runtime/base/Callback.h"
 #include "runtime/scene/Component.h"
 
@@ -21,5 +25,9 @@ private:
 /// Tells the player at once that what they just did could not be written, so that nothing of it was kept, and runs
 /// `onClosed` once they have read it. Callers whose write was refused call this in place of their usual result.
 void ShowNotSavedNotice(Callback<> onClosed = {});
+
+/// The words of the notice of that key. Where both saves went back to a moment, made at `copyMade` seconds since 1970,
+/// they name its day, and say that what was paid for with money since was kept.
+std::string SaveNoticeText(const std::string& key, std::optional<std::int64_t> copyMade);
 
 }  // namespace VeskGame

@@ -1,9 +1,8 @@
-#include "core/services/ToolLang.h"
+#include "core/app/SaveNotices.h"
 #include "core/ui/Notices.h"
 #include "core/ui/UIController.h"
 #include "gallery/GalleryScreen.h"
 #include "runtime/scene/Time.h"
-#include "runtime/system/Localization.h"
 
 namespace VeskGame {
 namespace {
@@ -26,10 +25,10 @@ GALLERY_SCREEN(DialogConfirm) {
     OpenAndTap(game, PanelId::Dialog_Config, "Repair");
 }
 
-// The longest of the notices that a damaged save brings.
+// The longest of the notices that a damaged save brings, as the game words it: back to the last day of 2030.
 GALLERY_SCREEN(DialogSaveFromCopy) {
     game.BootToMenu();
-    ShowNotice(ToolLang::GetMsg("LANG_Data_FromCopy", Localization::Current().Date(2030, 12, 31)));
+    ShowNotice(SaveNoticeText("LANG_Data_FromCopy", 1'924'948'800));
     game.RunFor(0.45s);
 }
 
