@@ -169,15 +169,24 @@ TEST_F(Shopping, AnOrderThatCouldNotBeRecordedArrivesAtTheNextStartAndNeverAgain
     EXPECT_TRUE(StoreLedger::Load().orders.at(0).isFinished);
 }
 
-TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesARestoreToAMomentBeforeIt) {
-    StartWith(0);
-    // This start keeps the set of copies: no coins, and no card.
-    ComeBackAfter(1s);
-    Tap("MonthCard");
-    BuyInStore("Inactive/Buy");
-    ASSERT_EQ(Gained(), Purse{.coins = 500});
-    const std::string orderId = StoreLedger::Load().orders.at(0).id;
-    Quit();
+class PaidWithMoney : public Shopping {
+protected:
+    /// Buys a month card, and the 500 coins that come with it, after the start that keeps the set of copies: no coins
+    /// and no card are in it. Quits, and gives the order's id.
+    std::string BuyACardAfterTheCopies() {
+        StartWith(0);
+        ComeBackAfter(1s);
+        Tap("MonthCard");
+        BuyInStore("Inactive/Buy");
+        EXPECT_EQ(Gained(), Purse{.coins = 500});
+        std::string orderId = StoreLedger::Load().orders.at(0).id;
+        Quit();
+        return orderId;
+    }
+};
+
+TEST_F(PaidWithMoney, WhatWasPaidForOutlivesARestoreToAMomentBeforeIt) {
+    const std::string orderId = BuyACardAfterTheCopies();
     const TemporaryFolder kept;
     std::filesystem::copy(dataFolder.path, kept.path, std::filesystem::copy_options::recursive);
     const Path save = dataFolder.path / (std::string(DatabaseNames::Save) + ".db");
@@ -213,14 +222,8 @@ TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesARestoreToAMomentBeforeIt) {
     }
 }
 
-TEST_F(Shopping, WhatWasPaidForWithMoneyOutlivesASaveLostWithItsCopiesAndAnOldCardStaysRunOut) {
-    StartWith(0);
-    ComeBackAfter(1s);
-    Tap("MonthCard");
-    BuyInStore("Inactive/Buy");
-    ASSERT_EQ(Gained(), Purse{.coins = 500});
-    const std::string orderId = StoreLedger::Load().orders.at(0).id;
-    Quit();
+TEST_F(PaidWithMoney, WhatWasPaidForOutlivesASaveLostWithItsCopiesAndAnOldCardStaysRunOut) {
+    const std::string orderId = BuyACardAfterTheCopies();
     // The card's term of 30 days ran out long before the save went, together with its copies.
     now += 40 * 24h;
     RemoveCopies(dataFolder.path);
