@@ -247,6 +247,25 @@ TEST_F(Killed, AtAnyStepOfPuttingTheSavesBackOneMomentArrivesWithTheDaysClaimsMa
     KillAtEachStep(damage, start, start);
 }
 
+TEST_F(Killed, AtAnyStepOfMendingASaveLostWithItsCopiesNoDayIsOpenAndWhatWasPaidForComesBack) {
+    const auto buyAndLose = [this] {
+        StartWith(0);
+        Tap("Window_Login/Shop");
+        BuyInStore("Starter/Buy");
+        Quit();
+        RemoveCopies(dataFolder.path);
+        std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
+    };
+    const auto start = [this] {
+        EnterDanger();
+        BootToCalendar();
+        RunFor(2s);
+        EXPECT_EQ(Account().Coin, 2000);
+        EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+    };
+    KillAtEachStep(buyAndLose, start, start);
+}
+
 TEST_F(Killed, AtAnyStepOfARepairTheSavesAreOfOneMoment) {
     static constexpr const char* Skin = "40200002";
     const auto buyAfterAnOlderVersion = [this] {
