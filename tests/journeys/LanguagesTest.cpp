@@ -2,6 +2,8 @@
 #include <limits>
 #include <regex>
 
+#include <gtest/gtest-spi.h>
+
 #include "ContentFolder.h"
 #include "core/data/tables/ClientROTableLang.h"
 #include "core/services/ToolLang.h"
@@ -342,6 +344,26 @@ TEST_P(GalleryInEveryLanguage, EveryLabelIsReadable) {
         }
         ExpectApartFromEachOther(DrawnLabelsAndPictures());
     });
+}
+
+// The check above says something only if it sees two labels, or a label and a picture, that run into each other.
+using LinesApart = Game;
+
+TEST_F(LinesApart, TwoButtonsMovedOntoEachOtherAreSeenToRunTogether) {
+    BootToMenu();
+    ExpectApartFromEachOther(DrawnLabelsAndPictures());
+    Object& ranking = Find("Window_Login/Ranking");
+    ranking.SetWorldPosition(Find("Window_Login/Shop").WorldPosition() + Vec3(60, 0, 0));
+    RunFrames();
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ExpectApartFromEachOther(DrawnLabelsAndPictures());
+    }
+    ASSERT_GT(failures.size(), 0);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_THAT(message, testing::AllOf(testing::HasSubstr("runs into"), testing::HasSubstr("Ranking")));
 }
 
 std::vector<std::string> ScreenNames() {
