@@ -45,10 +45,14 @@ struct MixerLibrary {
     LATE_BOUND(library, Mix_GroupAvailable);
     LATE_BOUND(library, Mix_PlayChannelTimed);
     LATE_BOUND(library, Mix_Volume);
+    LATE_BOUND(library, Mix_Pause);
+    LATE_BOUND(library, Mix_Resume);
     LATE_BOUND(library, Mix_LoadMUS);
     LATE_BOUND(library, Mix_FreeMusic);
     LATE_BOUND(library, Mix_PlayMusic);
     LATE_BOUND(library, Mix_VolumeMusic);
+    LATE_BOUND(library, Mix_PauseMusic);
+    LATE_BOUND(library, Mix_ResumeMusic);
     LATE_BOUND(library, Mix_SetPostMix);
 };
 
@@ -97,7 +101,7 @@ AudioDevice::AudioDevice() : ramp(SampleRate, Stereo), bus(SampleRate, Stereo) {
     if (opened.size() == 1) {
         output = opened.front();
     } else {
-        Log::Warning("Cannot tell which sound device was opened, so it mixes on while the game is paused");
+        Log::Warning("Cannot tell which sound device was opened, so only its sounds pause while the game is paused");
     }
     mixer.Mix_AllocateChannels(ChannelCount);
     mixer.Mix_SetPostMix(&AudioDevice::PostMix, this);
@@ -149,10 +153,21 @@ void AudioDevice::SetPaused(bool isPaused) {
              !ramp.IsSilent() && SDL_GetTicks() - start < LongestFadeMilliseconds;) {
             SDL_Delay(1);
         }
-        SDL_PauseAudioDevice(output, 1);
+        if (output != 0) {
+            SDL_PauseAudioDevice(output, 1);
+        } else {
+            // The device mixes on, in silence, but the tune and the effects wait where they were.
+            Mixer().Mix_Pause(AllChannels);
+            Mixer().Mix_PauseMusic();
+        }
     } else {
         ramp.FadeIn();
-        SDL_PauseAudioDevice(output, 0);
+        if (output != 0) {
+            SDL_PauseAudioDevice(output, 0);
+        } else {
+            Mixer().Mix_Resume(AllChannels);
+            Mixer().Mix_ResumeMusic();
+        }
     }
 }
 
