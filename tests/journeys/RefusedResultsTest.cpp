@@ -51,6 +51,16 @@ protected:
         return IsShown("Dialog_Confirm/Description") && ConfirmText() == ToolLang::GetMsg("LANG_Data_NotSaved");
     }
 
+    /// Reads that the pass was not saved, and comes back to the menu a while later.
+    void ReadNotSavedAndGoBackToTheMenu() {
+        RunUntil([this] { return IsNotSavedShown(); });
+        Tap("Dialog_Confirm/Ok");
+        AwaitRestart();
+        Tap("Window_Battle/Back");
+        RunUntil([] { return IsPanelOpening(PanelId::Window_Login); });
+        RunFor(2s);
+    }
+
     /// The refusal is logged, and the player is told of it.
     void AwaitNotSavedNotice(Seconds limit = 15s) {
         RunUntil([this] { return IsNotSavedShown(); }, limit);
@@ -129,12 +139,7 @@ TEST_F(RefusedResults, APassThatTheFullDiskRefusedIsToldOnceAlsoBackAtTheMenu) {
     {
         const FullDisk fullDisk;
         ASSERT_EQ(PlaySolution(), AttemptState::Passed);
-        RunUntil([this] { return IsNotSavedShown(); });
-        Tap("Dialog_Confirm/Ok");
-        AwaitRestart();
-        Tap("Window_Battle/Back");
-        RunUntil([] { return IsPanelOpening(PanelId::Window_Login); });
-        RunFor(2s);
+        ReadNotSavedAndGoBackToTheMenu();
         EXPECT_FALSE(IsShown("Dialog_Confirm"));
         Quit();
     }
@@ -154,12 +159,7 @@ TEST_F(RefusedResults, WritesIntoADataFolderRenamedDuringPlayAreToldOnceAndTheMo
         Tap("Dialog_Confirm/Ok");
         EnterLevel(2);
         ASSERT_EQ(PlaySolution(), AttemptState::Passed);
-        RunUntil([this] { return IsNotSavedShown(); });
-        Tap("Dialog_Confirm/Ok");
-        AwaitRestart();
-        Tap("Window_Battle/Back");
-        RunUntil([] { return IsPanelOpening(PanelId::Window_Login); });
-        RunFor(2s);
+        ReadNotSavedAndGoBackToTheMenu();
         EXPECT_FALSE(IsShown("Dialog_Confirm")) << "the menu tells it once";
         Quit();
         EXPECT_FALSE(Files::Exists(dataFolder.path)) << "nothing made a new folder in its place";
