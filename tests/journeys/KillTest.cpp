@@ -182,6 +182,9 @@ TEST_F(Killed, InTheFirstStartTheNextOneReachesTheFirstLevel) {
         EnterDanger();
         Boot();
         EXPECT_TRUE(IsPanelOpening(PanelId::Window_Battle));
+        // A save that the first start had begun is nothing of the player's: no save is told as lost.
+        RunFor(1s);
+        EXPECT_FALSE(IsPanelOpening(PanelId::Dialog_Confirm)) << ConfirmText();
     };
     KillRepeatedly([] {}, start, start);
 }

@@ -69,7 +69,7 @@ std::optional<std::string> Read(const Path& path) {
 bool Write(const Path& path, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    const Path temporary = path.string() + ".tmp";
+    const Path temporary = WritingPath(path);
     const File file = Open(temporary, "wb");
     if (Put(file, bytes) && fsync(fileno(file.get())) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
         SyncFolder(path.parent_path());
@@ -80,6 +80,10 @@ bool Write(const Path& path, std::string_view bytes) {
     Remove(temporary);
     errno = cause;
     return false;
+}
+
+Path WritingPath(const Path& path) {
+    return path.string() + ".tmp";
 }
 
 void Rename(const Path& from, const Path& to, std::error_code& error) {

@@ -22,6 +22,8 @@ std::optional<std::string> Read(const Path& path);
 /// Writes under a temporary name, flushes and renames, so that the file is either as it was or whole, and stays so
 /// through a power cut. Missing folders are made. A failure is logged, and leaves its cause in `errno`.
 [[nodiscard]] bool Write(const Path& path, std::string_view bytes);
+/// The name under which `Write` puts a file's bytes before they take its place.
+Path WritingPath(const Path& path);
 /// Renames a file, and makes the new name last through a power cut: a rename is kept only once its folder is.
 void Rename(const Path& from, const Path& to, std::error_code& error);
 /// Makes the names in the folder last through a power cut. False when the folder cannot be written to disk.

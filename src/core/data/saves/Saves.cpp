@@ -25,12 +25,14 @@ constexpr std::string_view FromCopyMark = "copy ";
 constexpr int FirstSplitVersion = 7;
 constexpr int RepairCandidates = 3;
 
-/// Whether anything beside the save bears its name: a copy, a damaged file set aside, a mend begun.
+/// Whether anything beside the save bears its name: a copy, a damaged file set aside, a mend begun. The save's own
+/// bytes that a write never finished tell nothing: a first start that was ended leaves them.
 bool IsAnyFileOf(const Path& save) {
     const std::string prefix = save.filename().string() + ".";
+    const Path unfinished = Files::WritingPath(save);
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(save.parent_path(), ignored)) {
-        if (entry.path().filename().string().starts_with(prefix)) {
+        if (entry.path().filename().string().starts_with(prefix) && entry.path() != unfinished) {
             return true;
         }
     }
