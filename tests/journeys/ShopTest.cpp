@@ -224,11 +224,14 @@ TEST_F(PaidWithMoney, WhatWasPaidForOutlivesARestoreToAMomentBeforeIt) {
 
 TEST_F(PaidWithMoney, WhatWasPaidForOutlivesASaveLostWithItsCopiesAndAnOldCardStaysRunOut) {
     const std::string orderId = BuyACardAfterTheCopies();
-    // The card's term of 30 days ran out long before the save went, together with its copies.
+    // The card's term of 30 days ran out long before the save went, together with its copies. Losing it once more
+    // gives the order once more in place of the first, and never both.
     now += 40 * 24h;
-    RemoveCopies(dataFolder.path);
-    std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
-    for (int start = 0; start < 2; ++start) {
+    for (int start = 0; start < 4; ++start) {
+        if (start % 2 == 0) {
+            RemoveCopies(dataFolder.path);
+            std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
+        }
         BootToMenu();
         RunFor(2s);
         EXPECT_EQ(Account().Coin, 500);
@@ -236,12 +239,27 @@ TEST_F(PaidWithMoney, WhatWasPaidForOutlivesASaveLostWithItsCopiesAndAnOldCardSt
         EXPECT_FALSE(GetProxy<RechargeProxy>()->IsAnyDrawEnable());
         using Purchase = ClientRWTableHistoryRecharge;
         EXPECT_EQ(SaveDB().Table<Purchase>().Where(&Purchase::OrderId, orderId).Count(), 1);
-        if (start == 0) {
+        if (start % 2 == 0) {
             ASSERT_TRUE(IsPanelOpening(PanelId::Dialog_Confirm));
             EXPECT_EQ(ConfirmText(), ToolLang::GetMsg("LANG_Data_Lost"));
         }
         Quit();
     }
+}
+
+// The level progress keeps the days that the player has seen, which the lost save took with it.
+TEST_F(PaidWithMoney, AClockSetBackBeforeTheSaveIsLostGivesTheOldCardNoDaysAgain) {
+    BuyACardAfterTheCopies();
+    now += 40 * 24h;
+    Boot();
+    Quit();
+    now -= 39 * 24h;
+    RemoveCopies(dataFolder.path);
+    std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
+    BootToMenu();
+    RunFor(2s);
+    EXPECT_EQ(Account().Coin, 500);
+    EXPECT_EQ(MonthCardDays(), 0);
 }
 
 // The welcome leads on to the plans, and so does not say "next level" as the win window does.

@@ -162,8 +162,15 @@ bool Saves::IsLost(const DataService& save) const {
 }
 
 void Saves::NoteToday() {
+    // Either save keeps the latest day that the other has seen too, so that a clock set back before one is lost gives
+    // nothing of it again: a month card made again draws up to that day.
+    std::string latest = DateTimeStr();
     for (DataService* save : {&general, &progress}) {
-        Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*save->Conn, DateTimeStr()));
+        const auto info = save->Conn->Table<ClientRWTableDBInfo>().First();
+        latest = std::max(latest, info ? info->LatestDay : "");
+    }
+    for (DataService* save : {&general, &progress}) {
+        Sql::MayGoUnwritten(MendedRows::NoteLatestDay(*save->Conn, latest));
     }
 }
 

@@ -53,7 +53,7 @@ private:
     std::optional<Path> ProgressOf(const Path& older) const;
     void OpenEach();
     bool IsLost(const DataService& save) const;
-    /// Notes today as a day that both saves have seen.
+    /// Notes today, or the latest day that either save has seen, as the latest day of both.
     void NoteToday();
     void PutBackFrom(const Moment& moment, Sql::Connection& config);
     std::optional<std::int64_t> FinishPuttingBack();
