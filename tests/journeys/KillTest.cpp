@@ -127,6 +127,25 @@ protected:
         ASSERT_TRUE(Files::Write(save, WithPageDamaged(save, "ClientRWTableDailyMission")));
     }
 
+    /// The starter pack, bought with money, and then the general save deleted together with the copies.
+    void BuyAndLoseTheSaveWithItsCopies() {
+        StartWith(0);
+        Tap("Window_Login/Shop");
+        BuyInStore("Starter/Buy");
+        Quit();
+        RemoveCopies(dataFolder.path);
+        std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
+    }
+
+    /// The pack's coins come again, and the day's claims stay made.
+    void StartAfterTheLoss() {
+        EnterDanger();
+        BootToCalendar();
+        RunFor(2s);
+        EXPECT_EQ(Account().Coin, 2000);
+        EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
+    }
+
     void EnterDanger() { ASSERT_TRUE(Files::Write(dataFolder.path / DangerMark, "")); }
 
     /// Whether `prepare` damages the save, which is then set aside.
@@ -251,22 +270,14 @@ TEST_F(Killed, AtAnyStepOfPuttingTheSavesBackOneMomentArrivesWithTheDaysClaimsMa
 }
 
 TEST_F(Killed, AtAnyStepOfMendingASaveLostWithItsCopiesNoDayIsOpenAndWhatWasPaidForComesBack) {
-    const auto buyAndLose = [this] {
-        StartWith(0);
-        Tap("Window_Login/Shop");
-        BuyInStore("Starter/Buy");
-        Quit();
-        RemoveCopies(dataFolder.path);
-        std::filesystem::remove(dataFolder.path / (std::string(DatabaseNames::Save) + ".db"));
-    };
-    const auto start = [this] {
-        EnterDanger();
-        BootToCalendar();
-        RunFor(2s);
-        EXPECT_EQ(Account().Coin, 2000);
-        EXPECT_FALSE(DailyBonusProxy::IsArchiveDayExpire(GetProxy<DailyBonusProxy>()->GetArchive()));
-    };
-    KillAtEachStep(buyAndLose, start, start);
+    KillAtEachStep([this] { BuyAndLoseTheSaveWithItsCopies(); }, [this] { StartAfterTheLoss(); },
+                   [this] { StartAfterTheLoss(); });
+}
+
+// The order is given again in one write with the end of its debt.
+TEST_F(Killed, InGivingAgainWhatALostSaveHeldItComesOnce) {
+    KillRepeatedly([this] { BuyAndLoseTheSaveWithItsCopies(); }, [this] { StartAfterTheLoss(); },
+                   [this] { StartAfterTheLoss(); });
 }
 
 TEST_F(Killed, AtAnyStepOfARepairTheSavesAreOfOneMoment) {
